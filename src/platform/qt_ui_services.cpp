@@ -1,0 +1,98 @@
+#include "platform/qt_ui_services.h"
+
+#include "platform/program_info.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon qtIcon(msg::Icon icon) {
+    switch (icon) {
+    case msg::Icon::Critical:
+        return QMessageBox::Critical;
+    case msg::Icon::Question:
+        return QMessageBox::Question;
+    case msg::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case msg::Icon::Information:
+        return QMessageBox::Information;
+    case msg::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    msg::Answer answer;
+    const char* caption;
+};
+
+QList<ButtonSpec> buttonSpecs(msg::Buttons buttons) {
+    const ButtonSpec ok{QMessageBox::Ok, msg::Answer::Ok, "OK"};
+    const ButtonSpec cancel{QMessageBox::Cancel, msg::Answer::Cancel, "Storno"};
+    const ButtonSpec yes{QMessageBox::Yes, msg::Answer::Yes, "Ano"};
+    const ButtonSpec no{QMessageBox::No, msg::Answer::No, "Ne"};
+    switch (buttons) {
+    case msg::Buttons::OkCancel:
+        return {ok, cancel};
+    case msg::Buttons::YesNo:
+        return {yes, no};
+    case msg::Buttons::YesNoCancel:
+        return {yes, no, cancel};
+    case msg::Buttons::Ok:
+        break;
+    }
+    return {ok};
+}
+
+} // namespace
+
+msg::Answer QtUiServices::msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon,
+                                 const QString& title, msg::Default defaultButton) {
+    // Windows boxes break lines at a carriage return alone too.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? program::title() : title, shown, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const auto specs = buttonSpecs(buttons);
+    for (const auto& spec : specs)
+        box.addButton(spec.button)->setText(QString::fromUtf8(spec.caption));
+    const auto index = static_cast<qsizetype>(defaultButton);
+    box.setDefaultButton(specs.value(index, specs.front()).button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& spec : specs)
+        if (spec.button == pressed)
+            return spec.answer;
+    // Closing the box answers as Cancel where there is one, else as its only button.
+    return buttons == msg::Buttons::Ok ? msg::Answer::Ok : msg::Answer::Cancel;
+}
+
+std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    bool accepted = false;
+    QString answer =
+        QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? program::title() : title,
+                              prompt, QLineEdit::Normal, defaultText, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> QtUiServices::openFileName(const QString& filter, const QString& title,
+                                                  const QString& folder) {
+    // "Excel Files,*.xls" becomes Qt's "Excel Files (*.xls)".
+    auto parts = filter.split(QLatin1Char(','));
+    const QString qtFilter =
+        parts.size() == 2
+            ? QStringLiteral("%1 (%2)").arg(parts[0], parts[1].replace(QLatin1Char(';'), QLatin1Char(' ')))
+            : filter;
+    QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,29 @@
+#include "platform/ui_services.h"
+
+#include "platform/qt_ui_services.h"
+
+namespace {
+UiServices* installed = nullptr;
+
+UiServices& qtServices() {
+    static QtUiServices services;
+    return services;
+}
+} // namespace
+
+UiServices& ui() {
+    return installed ? *installed : qtServices();
+}
+
+UiServices* setUi(UiServices* services) {
+    return std::exchange(installed, services);
+}
+
+void msgBox(const QString& text, msg::Icon icon, const QString& title) {
+    ui().msgBox(text, msg::Buttons::Ok, icon, title, msg::Default::First);
+}
+
+msg::Answer msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon, const QString& title,
+                   msg::Default defaultButton) {
+    return ui().msgBox(text, buttons, icon, title, defaultButton);
+}

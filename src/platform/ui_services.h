@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Buttons, icons and answers of a message box, named as the program's messages use them.
+namespace msg {
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { Ok, Cancel, Yes, No };
+// Which button is the default: the first, second or third of the box.
+enum class Default { First, Second, Third };
+} // namespace msg
+
+// The boxes through which the program talks to the user; tests put a scripted fake in its place.
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // Shows a modal message box and returns the button pressed. An empty title shows the program's title.
+    virtual msg::Answer msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon,
+                               const QString& title, msg::Default defaultButton) = 0;
+
+    // Asks for a line of text; nothing when the user cancels.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+
+    // Asks for a file to open; `filter` is "Description,*.ext". Nothing when the user cancels.
+    virtual std::optional<QString> openFileName(const QString& filter, const QString& title,
+                                                const QString& folder) = 0;
+};
+
+// The UI services the program uses now.
+UiServices& ui();
+// Puts `services` in place (nullptr restores the Qt boxes); returns the one it replaced.
+UiServices* setUi(UiServices* services);
+
+// Shows a message box with an OK button.
+void msgBox(const QString& text, msg::Icon icon, const QString& title);
+// Shows a message box and returns the button pressed.
+msg::Answer msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon, const QString& title,
+                   msg::Default defaultButton = msg::Default::First);

@@ -1,0 +1,35 @@
+#include "support/fake_ui.h"
+
+FakeUi::FakeUi() : previous_(setUi(this)) {}
+
+FakeUi::~FakeUi() {
+    setUi(previous_);
+}
+
+msg::Answer FakeUi::msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon, const QString& title,
+                           msg::Default defaultButton) {
+    boxes.append({text, buttons, icon, title, defaultButton});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (buttons) {
+    case msg::Buttons::YesNo:
+    case msg::Buttons::YesNoCancel:
+        return msg::Answer::Yes;
+    case msg::Buttons::Ok:
+    case msg::Buttons::OkCancel:
+        break;
+    }
+    return msg::Answer::Ok;
+}
+
+std::optional<QString> FakeUi::inputBox(const QString& prompt, const QString& /*title*/,
+                                        const QString& /*defaultText*/) {
+    inputPrompts.append(prompt);
+    return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
+}
+
+std::optional<QString> FakeUi::openFileName(const QString& /*filter*/, const QString& title,
+                                            const QString& /*folder*/) {
+    fileTitles.append(title);
+    return files.isEmpty() ? std::nullopt : files.dequeue();
+}

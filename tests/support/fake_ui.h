@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui_services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <optional>
+
+// One message box as the program showed it.
+struct ShownBox {
+    QString text;
+    msg::Buttons buttons;
+    msg::Icon icon;
+    QString title;
+    msg::Default defaultButton;
+};
+
+// Scripted UI services: records every box and answers from queues; installed for its lifetime.
+class FakeUi : public UiServices {
+public:
+    FakeUi();
+    ~FakeUi() override;
+    FakeUi(const FakeUi&) = delete;
+    FakeUi& operator=(const FakeUi&) = delete;
+
+    msg::Answer msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon, const QString& title,
+                       msg::Default defaultButton) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    std::optional<QString> openFileName(const QString& filter, const QString& title,
+                                        const QString& folder) override;
+
+    // Answers for the next boxes, in order; a box with no queued answer gets its first button.
+    QQueue<msg::Answer> answers;
+    // Answers for the next input boxes (nullopt = Cancel); none queued answers Cancel.
+    QQueue<std::optional<QString>> inputs;
+    // Answers for the next open-file boxes (nullopt = Cancel); none queued answers Cancel.
+    QQueue<std::optional<QString>> files;
+
+    QList<ShownBox> boxes;
+    QList<QString> inputPrompts;
+    QList<QString> fileTitles;
+
+private:
+    UiServices* previous_;
+};
