@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/menu_item.h"
+
+#include <QMainWindow>
+
+class QMenu;
+
+// A top-level window whose controls are placed in twips on its client area.
+class Form : public QMainWindow {
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // The client area, container of the window's own controls.
+    QWidget* client() const { return client_; }
+    // Sizes the client area in twips.
+    void setClientSize(int widthTwips, int heightTwips);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // Keeps the window in front of all others, or releases it.
+    void setTopmost(bool topmost);
+
+    // A menu of the menu bar, and an item in a menu.
+    QMenu* addMenu(const QString& caption);
+    std::unique_ptr<MenuItem> addItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {});
+
+private:
+    QWidget* client_;
+};

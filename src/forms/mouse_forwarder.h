@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class Control;
+
+// Reports a widget's mouse presses, moves, releases and double clicks to the control's events.
+class MouseForwarder : public QObject {
+public:
+    MouseForwarder(Control& control, bool clickOnRelease);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Control& control_;
+    bool clickOnRelease_;
+};

@@ -1,0 +1,144 @@
+#include "forms/painted_controls.h"
+
+#include "forms/mouse_forwarder.h"
+#include "forms/twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// The widget of a painted control: asks the control to draw itself.
+class PaintedWidget : public QWidget {
+public:
+    PaintedWidget(QWidget* parent, const PaintedControl& control) : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        control_.paint(painter, rect());
+    }
+
+private:
+    const PaintedControl& control_;
+};
+
+void paintBorder(QPainter& painter, const QRect& rect) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
+PaintedControl::PaintedControl(QWidget* container, QString name, int index, OleColor backColor,
+                               OleColor foreColor)
+    : Control(std::move(name), index, backColor, foreColor) {
+    auto* widget = new PaintedWidget(container, *this);
+    widget->installEventFilter(new MouseForwarder(*this, true));
+    attach(widget);
+}
+
+Image::Image(QWidget* container, QString name, int index)
+    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+
+void Image::paint(QPainter& painter, const QRect& rect) const {
+    picture().paint(painter, rect);
+}
+
+PictureBox::PictureBox(QWidget* container, QString name, int index)
+    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+
+void PictureBox::paint(QPainter& painter, const QRect& rect) const {
+    if (!transparent_)
+        painter.fillRect(rect, oleColor::toQColor(backColor()));
+    picture().paint(painter, rect);
+    if (border_)
+        paintBorder(painter, rect);
+}
+
+void PictureBox::setBorder(bool border) {
+    border_ = border;
+    repaint();
+}
+
+void PictureBox::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    repaint();
+}
+
+Label::Label(QWidget* container, QString name, int index)
+    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+
+void Label::paint(QPainter& painter, const QRect& rect) const {
+    if (!transparent_)
+        painter.fillRect(rect, oleColor::toQColor(backColor()));
+    if (border_)
+        paintBorder(painter, rect);
+    if (caption().isEmpty())
+        return;
+    QString text = caption();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    painter.setPen(oleColor::toQColor(enabled() ? foreColor() : oleColor::inactiveBorder));
+    painter.setFont(font());
+    painter.drawText(rect.adjusted(1, 0, -1, 0), static_cast<int>(alignment_) | Qt::TextWordWrap, text);
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    repaint();
+}
+
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    repaint();
+}
+
+void Label::setBorder(bool border) {
+    border_ = border;
+    repaint();
+}
+
+Line::Line(QWidget* container, QString name, int index)
+    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + twips::perPixel,
+         std::abs(y2 - y1) + twips::perPixel);
+    repaint();
+}
+
+void Line::paint(QPainter& painter, const QRect& /*rect*/) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(oleColor::toQColor(foreColor()), 1));
+    const int ox = std::min(x1_, x2_);
+    const int oy = std::min(y1_, y2_);
+    painter.drawLine(twips::toPixels(x1_ - ox), twips::toPixels(y1_ - oy), twips::toPixels(x2_ - ox),
+                     twips::toPixels(y2_ - oy));
+}
+
+Frame::Frame(QWidget* container, QString name, int index)
+    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+
+void Frame::paint(QPainter& painter, const QRect& rect) const {
+    painter.fillRect(rect, oleColor::toQColor(backColor()));
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.setBrush(Qt::NoBrush);
+    const int textHeight = caption().isEmpty() ? 0 : painter.fontMetrics().height() / 2;
+    painter.drawRect(rect.adjusted(0, textHeight, -1, -1));
+    if (caption().isEmpty())
+        return;
+    painter.setFont(font());
+    const QRect textRect(6, 0, painter.fontMetrics().horizontalAdvance(caption()) + 4,
+                         painter.fontMetrics().height());
+    painter.fillRect(textRect, oleColor::toQColor(backColor()));
+    painter.setPen(oleColor::toQColor(foreColor()));
+    painter.drawText(textRect, Qt::AlignCenter, caption());
+}

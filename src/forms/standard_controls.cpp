@@ -1,0 +1,171 @@
+#include "forms/standard_controls.h"
+
+#include "forms/mouse_forwarder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+// Gives a widget the back and fore colours of its control.
+void applyColors(QWidget* widget, QPalette::ColorRole backRole, OleColor back, OleColor fore) {
+    QPalette palette = widget->palette();
+    palette.setColor(backRole, oleColor::toQColor(back));
+    palette.setColor(QPalette::ButtonText, oleColor::toQColor(fore));
+    palette.setColor(QPalette::WindowText, oleColor::toQColor(fore));
+    widget->setPalette(palette);
+}
+} // namespace
+
+CommandButton::CommandButton(QWidget* container, QString name, int index)
+    : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
+      button_(new QPushButton(container)) {
+    button_->setFocusPolicy(Qt::TabFocus);
+    button_->installEventFilter(new MouseForwarder(*this, false));
+    QObject::connect(button_, &QPushButton::clicked, [this] {
+        if (onClick)
+            onClick();
+    });
+    attach(button_);
+}
+
+void CommandButton::click() {
+    if (enabled() && onClick)
+        onClick();
+}
+
+void CommandButton::syncCaption() {
+    button_->setText(caption());
+}
+
+void CommandButton::syncColors() {
+    applyColors(button_, QPalette::Button, backColor(), foreColor());
+}
+
+CheckBox::CheckBox(QWidget* container, QString name, int index)
+    : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
+      box_(new QCheckBox(container)) {
+    box_->setAutoFillBackground(true);
+    QObject::connect(box_, &QCheckBox::clicked, [this] {
+        if (onClick)
+            onClick();
+    });
+    attach(box_);
+}
+
+int CheckBox::value() const {
+    return box_->isChecked() ? 1 : 0;
+}
+
+void CheckBox::setValue(int value) {
+    box_->setChecked(value != 0);
+}
+
+void CheckBox::syncCaption() {
+    box_->setText(caption());
+}
+
+void CheckBox::syncColors() {
+    applyColors(box_, QPalette::Window, backColor(), foreColor());
+}
+
+OptionButton::OptionButton(QWidget* container, QString name, int index)
+    : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
+      button_(new QRadioButton(container)) {
+    button_->setAutoFillBackground(true);
+    QObject::connect(button_, &QRadioButton::clicked, [this] {
+        if (onClick)
+            onClick();
+    });
+    attach(button_);
+}
+
+bool OptionButton::value() const {
+    return button_->isChecked();
+}
+
+void OptionButton::setValue(bool value) {
+    button_->setChecked(value);
+}
+
+void OptionButton::syncCaption() {
+    button_->setText(caption());
+}
+
+void OptionButton::syncColors() {
+    applyColors(button_, QPalette::Window, backColor(), foreColor());
+}
+
+ComboBox::ComboBox(QWidget* container, QString name, int index)
+    : Control(std::move(name), index, oleColor::white, oleColor::windowText),
+      combo_(new QComboBox(container)) {
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo_, &QComboBox::activated, [this] {
+        if (onClick)
+            onClick();
+    });
+    attach(combo_);
+}
+
+QString ComboBox::text() const {
+    return combo_->currentText();
+}
+
+void ComboBox::setText(const QString& text) {
+    combo_->setEditText(text);
+}
+
+void ComboBox::addItem(const QString& item) {
+    const QString shown = combo_->currentText();
+    combo_->addItem(item);
+    combo_->setEditText(shown);
+}
+
+void ComboBox::clear() {
+    combo_->clear();
+}
+
+int ComboBox::listCount() const {
+    return combo_->count();
+}
+
+QStringList ComboBox::items() const {
+    QStringList list;
+    for (int i = 0; i < combo_->count(); ++i)
+        list.append(combo_->itemText(i));
+    return list;
+}
+
+void ComboBox::choose(int i) {
+    combo_->setCurrentIndex(i);
+    if (onClick)
+        onClick();
+}
+
+Slider::Slider(QWidget* container, QString name, int index)
+    : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
+      slider_(new QSlider(Qt::Horizontal, container)) {
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setPageStep(1);
+    QObject::connect(slider_, &QSlider::valueChanged, [this] {
+        if (onChange)
+            onChange();
+    });
+    attach(slider_);
+}
+
+int Slider::value() const {
+    return slider_->value();
+}
+
+void Slider::setValue(int value) {
+    slider_->setValue(value);
+}
+
+void Slider::setRange(int min, int max) {
+    slider_->setRange(min, max);
+}

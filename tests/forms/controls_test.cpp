@@ -1,0 +1,78 @@
+#include "forms/control_array.h"
+#include "forms/painted_controls.h"
+#include "forms/standard_controls.h"
+#include "forms/timer.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(Controls, KeepTwipsAndPlaceTheirWidgetInPixels) {
+    QWidget container;
+    Image image(&container, QStringLiteral("imgDiskant"), 1);
+    image.move(6000, 9720, 600, 570);
+    image.setTop(9727);
+    EXPECT_EQ(image.top(), 9727);
+    EXPECT_EQ(image.widget()->geometry(), QRect(400, 648, 40, 38));
+}
+
+TEST(Controls, LineSpansItsEnds) {
+    QWidget container;
+    Line line(&container, QStringLiteral("LinOsnova"), 0);
+    line.setEnds(1500, 9600, 4500, 9600);
+    EXPECT_EQ(line.left(), 1500);
+    EXPECT_EQ(line.top(), 9600);
+    EXPECT_EQ(line.width(), 3015);
+}
+
+TEST(Controls, MissingArrayElementIsFailure340) {
+    QWidget container;
+    ControlArray<Label> labels;
+    labels.add(5, std::make_unique<Label>(&container, QStringLiteral("lbl"), 5));
+    EXPECT_EQ(labels(5).index(), 5);
+    try {
+        labels(50);
+        FAIL();
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number(), 340);
+    }
+}
+
+TEST(Controls, ComboClickFiresOnlyForAChoice) {
+    QWidget container;
+    ComboBox combo(&container, QStringLiteral("Combo1"));
+    int clicks = 0;
+    combo.onClick = [&] {
+        ++clicks;
+    };
+    combo.addItem(QStringLiteral("Varimon XII"));
+    combo.addItem(QStringLiteral("List2"));
+    combo.setText(QStringLiteral("List2"));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(combo.text(), "List2");
+    combo.choose(0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.text(), "Varimon XII");
+}
+
+TEST(Controls, DisabledButtonIgnoresClicks) {
+    QWidget container;
+    CommandButton button(&container, QStringLiteral("cmdDalsi"));
+    int clicks = 0;
+    button.onClick = [&] {
+        ++clicks;
+    };
+    button.setEnabled(false);
+    button.click();
+    button.setEnabled(true);
+    button.click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, TimerRunsOnlyWhenEnabledWithAnInterval) {
+    Timer timer;
+    timer.setInterval(2000);
+    EXPECT_FALSE(timer.enabled());
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_EQ(timer.interval(), 2000);
+}
