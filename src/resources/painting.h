@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QSizeF>
+
+namespace artwork {
+
+// Maps a design box of `design` units onto `target` while it lives, antialiased; restores the painter after.
+class DesignScope {
+public:
+    DesignScope(QPainter& painter, const QRectF& target, QSizeF design);
+    ~DesignScope();
+    DesignScope(const DesignScope&) = delete;
+    DesignScope& operator=(const DesignScope&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
+// A circle of `radius` around `centre` as a path.
+QPainterPath circle(QPointF centre, double radius);
+
+// `colour` moved towards `towards` by `amount` (0 keeps it, 1 gives `towards`).
+QColor blend(const QColor& colour, const QColor& towards, double amount);
+
+// A button face lit like a slightly domed disc: `base` with a highlight to the upper left.
+QBrush domedBrush(const QColor& base, QPointF centre, double radius);
+
+} // namespace artwork
