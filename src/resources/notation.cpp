@@ -3,8 +3,6 @@
 
 #include <QTransform>
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace artwork {
 namespace {
@@ -93,88 +91,6 @@ void paintNatural(QPainter& painter, const QRectF& target, const QColor& colour)
     painter.fillPath(natural, colour);
 }
 
-// One piece of a pen line whose width runs from `from` to `to` twips along it.
-struct PenPiece {
-    QPainterPath line;
-    double from;
-    double to;
-};
-
-// The outline of a line drawn with a pen that swells and thins along its pieces.
-QPainterPath taperedStroke(const std::vector<PenPiece>& pieces) {
-    QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
-    for (const PenPiece& piece : pieces) {
-        const int steps = std::max(8, static_cast<int>(piece.line.length() / 3));
-        const auto sample = [&](int i) {
-            const double t = static_cast<double>(i) / steps;
-            const QPointF at = piece.line.pointAtPercent(t);
-            const QPointF ahead = piece.line.pointAtPercent(std::min(1.0, t + 0.01));
-            const QPointF behind = piece.line.pointAtPercent(std::max(0.0, t - 0.01));
-            QPointF normal(behind.y() - ahead.y(), ahead.x() - behind.x());
-            normal /= std::hypot(normal.x(), normal.y());
-            const double eased = t * t * (3 - 2 * t);
-            const double half = (piece.from + (piece.to - piece.from) * eased) / 2;
-            return std::pair{at + normal * half, at - normal * half};
-        };
-        auto previous = sample(0);
-        for (int i = 1; i <= steps; ++i) {
-            const auto next = sample(i);
-            QPolygonF quad({previous.first, next.first, next.second, previous.second});
-            double area = 0;
-            for (int k = 0; k < 4; ++k)
-                area += quad[k].x() * quad[(k + 1) % 4].y() - quad[(k + 1) % 4].x() * quad[k].y();
-            if (area < 0)
-                std::reverse(quad.begin(), quad.end());
-            outline.addPolygon(quad);
-            outline.closeSubpath();
-            previous = next;
-        }
-    }
-    return outline;
-}
-
-// The treble clef's outline in twips of its control: the curl centres on the g1 line, 435 below the Top.
-QPainterPath trebleClefOutline() {
-    QPainterPath curl;
-    curl.moveTo(160, 462);
-    curl.cubicTo(176, 420, 152, 390, 124, 392);
-    curl.cubicTo(94, 394, 74, 422, 76, 458);
-    QPainterPath body;
-    body.moveTo(76, 458);
-    body.cubicTo(78, 530, 114, 578, 158, 576);
-    body.cubicTo(206, 574, 238, 530, 234, 472);
-    QPainterPath crossing;
-    crossing.moveTo(234, 472);
-    crossing.cubicTo(230, 410, 190, 372, 144, 340);
-    QPainterPath rise;
-    rise.moveTo(144, 340);
-    rise.cubicTo(84, 298, 56, 232, 86, 156);
-    rise.cubicTo(108, 98, 144, 44, 168, 14);
-    QPainterPath loop;
-    loop.moveTo(168, 14);
-    loop.cubicTo(200, 40, 196, 104, 152, 150);
-    loop.cubicTo(126, 178, 114, 214, 118, 262);
-    QPainterPath stem;
-    stem.moveTo(118, 262);
-    stem.lineTo(150, 612);
-    stem.cubicTo(156, 668, 112, 680, 88, 652);
-    QPainterPath clef = taperedStroke(
-        {{curl, 8, 24}, {body, 24, 34}, {crossing, 34, 14}, {rise, 14, 12}, {loop, 12, 18}, {stem, 18, 20}});
-    clef.addPath(circle(QPointF(96, 640), 30));
-    clef.addPath(circle(QPointF(160, 462), 4));
-    clef.addPath(circle(QPointF(168, 14), 6));
-    clef.addPath(circle(QPointF(234, 472), 17));
-    return clef.simplified();
-}
-
-// Draws the treble clef.
-void paintTrebleClef(QPainter& painter, const QRectF& target) {
-    static const QPainterPath outline = trebleClefOutline();
-    DesignScope scope(painter, target, pictureSize::trebleClef);
-    painter.fillPath(outline, kBlack);
-}
-
 using Paint = Picture::Painter;
 
 Picture named(const char* name, Paint paint) {
@@ -238,10 +154,5 @@ Picture flatPicture() {
 Picture naturalPicture() {
     static const Picture picture = artwork::named(
         "picOdrazka", [](QPainter& p, const QRectF& r) { artwork::paintNatural(p, r, artwork::kBlack); });
-    return picture;
-}
-
-Picture trebleClefPicture() {
-    static const Picture picture = artwork::named("imgHousKlic", artwork::paintTrebleClef);
     return picture;
 }

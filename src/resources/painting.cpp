@@ -1,6 +1,8 @@
 #include "resources/painting.h"
 
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 
 namespace artwork {
 
@@ -36,6 +38,40 @@ QBrush domedBrush(const QColor& base, QPointF centre, double radius) {
     gradient.setColorAt(0.55, base);
     gradient.setColorAt(1.0, blend(base, Qt::black, 0.3));
     return QBrush(gradient);
+}
+
+// The outline of a line drawn with a pen that swells and thins along its pieces.
+QPainterPath taperedStroke(const std::vector<PenPiece>& pieces) {
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const PenPiece& piece : pieces) {
+        const int steps = std::max(8, static_cast<int>(piece.line.length() / 3));
+        const auto sample = [&](int i) {
+            const double t = static_cast<double>(i) / steps;
+            const QPointF at = piece.line.pointAtPercent(t);
+            const QPointF ahead = piece.line.pointAtPercent(std::min(1.0, t + 0.01));
+            const QPointF behind = piece.line.pointAtPercent(std::max(0.0, t - 0.01));
+            QPointF normal(behind.y() - ahead.y(), ahead.x() - behind.x());
+            normal /= std::hypot(normal.x(), normal.y());
+            const double eased = t * t * (3 - 2 * t);
+            const double half = (piece.from + (piece.to - piece.from) * eased) / 2;
+            return std::pair{at + normal * half, at - normal * half};
+        };
+        auto previous = sample(0);
+        for (int i = 1; i <= steps; ++i) {
+            const auto next = sample(i);
+            QPolygonF quad({previous.first, next.first, next.second, previous.second});
+            double area = 0;
+            for (int k = 0; k < 4; ++k)
+                area += quad[k].x() * quad[(k + 1) % 4].y() - quad[(k + 1) % 4].x() * quad[k].y();
+            if (area < 0)
+                std::reverse(quad.begin(), quad.end());
+            outline.addPolygon(quad);
+            outline.closeSubpath();
+            previous = next;
+        }
+    }
+    return outline;
 }
 
 } // namespace artwork

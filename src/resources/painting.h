@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
+#include <vector>
 
 namespace artwork {
 
@@ -28,5 +29,15 @@ QColor blend(const QColor& colour, const QColor& towards, double amount);
 
 // A button face lit like a slightly domed disc: `base` with a highlight to the upper left.
 QBrush domedBrush(const QColor& base, QPointF centre, double radius);
+
+// One piece of a pen line whose width runs from `from` to `to` units along it.
+struct PenPiece {
+    QPainterPath line;
+    double from;
+    double to;
+};
+
+// The outline of a line drawn with a pen that swells and thins along its pieces.
+QPainterPath taperedStroke(const std::vector<PenPiece>& pieces);
 
 } // namespace artwork

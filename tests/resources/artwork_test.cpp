@@ -170,21 +170,22 @@ TEST(Artwork, DarkTrebleFacesDifferFromLightOnes) {
     }
 }
 
-TEST(Artwork, NoteHeadsCentreOnTheirLine) {
-    // The staff line runs 40 twips below an entry note's Top and 37 below a page head's Top.
+TEST(Artwork, NotesAndSignsCentreOnTheirLine) {
+    // How far below its control's Top the line of a note or sign runs, where the staves place them.
     const struct {
         Picture picture;
         QSize size;
         double line;
-    } heads[] = {
-        {notePicture(), pictureSize::entryNote, 40},
-        {bitmap(123), pictureSize::pageNote, 37},
-        {bitmap(124), pictureSize::pageNote, 37},
+    } glyphs[] = {
+        {notePicture(), pictureSize::entryNote, 40}, {bitmap(123), pictureSize::pageNote, 37},
+        {bitmap(124), pictureSize::pageNote, 37},    {sharpPicture(), pictureSize::sharp, 143},
+        {bitmap(131), pictureSize::sharp, 150},      {naturalPicture(), pictureSize::natural, 150},
+        {bitmap(133), pictureSize::natural, 150},
     };
-    for (const auto& head : heads) {
-        const auto [top, bottom] = inkRows(render(head.picture, pixels(head.size, 8)));
-        EXPECT_NEAR((top + bottom) / 2 * head.size.height(), head.line, 4)
-            << head.picture.name().toStdString();
+    for (const auto& glyph : glyphs) {
+        const auto [top, bottom] = inkRows(render(glyph.picture, pixels(glyph.size, 8)));
+        EXPECT_NEAR((top + bottom) / 2 * glyph.size.height(), glyph.line, 4)
+            << glyph.picture.name().toStdString();
     }
 }
 
