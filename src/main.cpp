@@ -1,14 +1,14 @@
 #include "platform/program_info.h"
+#include "song/form1.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(program::title());
-    QLabel window(program::title());
-    window.setWindowTitle(program::title());
-    window.resize(400, 200);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Form1 window;
     window.show();
     return QApplication::exec();
 }
