@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(program::title());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Form1 window;
+    window.startUp.Form_Load();
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,47 @@
 #include "reading/grip_labels.h"
 
+#include "platform/failure.h"
+#include "platform/failure_messages.h"
 #include "song/form1.h"
+
+namespace {
+const OleColor toneNameColor = 0x8080;
+
+// Tone names stand out from the fingering marks' text: 12 point italic in olive.
+void setToneNameStyle(Label& label) {
+    QFont font = label.font();
+    font.setPointSize(12);
+    font.setItalic(true);
+    label.setFont(font);
+    label.setForeColor(toneNameColor);
+}
+} // namespace
+
+void GripLabels::NactiTony() {
+    // The tone model's name without its closing comma.
+    const auto toneName = [this](int n) {
+        f.Klic.DejTon(n);
+        QString name = f.Klic.Vysledek.toText();
+        name.chop(1);
+        return name;
+    };
+    try {
+        for (const auto& [n, label] : f.lbl) {
+            const QString name = toneName(n);
+            label->setCaption(name);
+            setToneNameStyle(*label);
+            label->setToolTipText(name);
+        }
+        for (const int first : {2, 4})
+            for (int n = first; n <= 49; n += 3) {
+                Label& label = f.lblSynchro(n);
+                setToneNameStyle(label);
+                label.setCaption(toneName(n));
+            }
+    } catch (const Failure& failure) {
+        msgProgramFailure(failure.number());
+    }
+}
 
 void GripLabels::SmazPopisyKnofliku() {
     for (const auto& [n, label] : f.lbl) {

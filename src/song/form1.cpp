@@ -12,6 +12,7 @@ Form1::Form1() {
     designStaff();
     designGripText();
     designMenu();
+    designBassPools();
 }
 
 Form1::~Form1() = default;

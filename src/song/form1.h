@@ -7,9 +7,12 @@
 #include "forms/painted_controls.h"
 #include "forms/standard_controls.h"
 #include "forms/timer.h"
+#include "music/varimon12.h"
 #include "reading/grip_display.h"
 #include "reading/grip_labels.h"
+#include "resources/artwork.h"
 #include "song/keyboard_layout.h"
+#include "song/start_up.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -119,14 +122,19 @@ public:
     CommandButton cmdOPrg{client(), QStringLiteral("cmdOPrg")};
 
     // --- Hidden picture pools: treble faces (0 light, 1 dark) and bass faces ---
-    ControlArray<Image> imgKnoflikVol = makeTreblePool(QStringLiteral("imgKnoflikVol"));
-    ControlArray<Image> imgKnofCerv = makeTreblePool(QStringLiteral("imgKnofCerv"));
-    ControlArray<Image> imgKnofTlakSvetly = makeTreblePool(QStringLiteral("imgKnofTlakSvetly"));
-    ControlArray<Image> imgKnofTlakTmavy = makeTreblePool(QStringLiteral("imgKnofTlakTmavy"));
-    ControlArray<Image> imgKnofTahSvetly = makeTreblePool(QStringLiteral("imgKnofTahSvetly"));
-    ControlArray<Image> imgKnofTahTmavy = makeTreblePool(QStringLiteral("imgKnofTahTmavy"));
-    ControlArray<Image> imgKnofHnedy = makeTreblePool(QStringLiteral("imgKnofHnedy"));
-    ControlArray<Image> imgKnofSvetleHnedy = makeTreblePool(QStringLiteral("imgKnofSvetleHnedy"));
+    ControlArray<Image> imgKnoflikVol = makeTreblePool(QStringLiteral("imgKnoflikVol"), Pool::KnoflikVol);
+    ControlArray<Image> imgKnofCerv = makeTreblePool(QStringLiteral("imgKnofCerv"), Pool::KnofCerv);
+    ControlArray<Image> imgKnofTlakSvetly =
+        makeTreblePool(QStringLiteral("imgKnofTlakSvetly"), Pool::KnofTlakSvetly);
+    ControlArray<Image> imgKnofTlakTmavy =
+        makeTreblePool(QStringLiteral("imgKnofTlakTmavy"), Pool::KnofTlakTmavy);
+    ControlArray<Image> imgKnofTahSvetly =
+        makeTreblePool(QStringLiteral("imgKnofTahSvetly"), Pool::KnofTahSvetly);
+    ControlArray<Image> imgKnofTahTmavy =
+        makeTreblePool(QStringLiteral("imgKnofTahTmavy"), Pool::KnofTahTmavy);
+    ControlArray<Image> imgKnofHnedy = makeTreblePool(QStringLiteral("imgKnofHnedy"), Pool::KnofHnedy);
+    ControlArray<Image> imgKnofSvetleHnedy =
+        makeTreblePool(QStringLiteral("imgKnofSvetleHnedy"), Pool::KnofSvetleHnedy);
     Image imgBaVol{client(), QStringLiteral("imgBaVol")};
     Image imgBaVolC{client(), QStringLiteral("imgBaVolC")};
     Image imgBaVolMriz{client(), QStringLiteral("imgBaVolMriz")};
@@ -191,12 +199,14 @@ public:
     qint16 PoradiHmatu = 0;    // column 1..16 of the current grip on the staff page
     QString Prstoklad;         // fingering marks of the grip being entered
     bool SmerTlak = false;     // bellows direction of the button entry, true for push
+    Varimon12 Klic;            // the tone model
 
     // --- Subsystems: each wires its controls' events to its handlers ---
     GripDisplay gripDisplay{*this};
     GripLabels gripLabels{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
+    StartUp startUp{*this};
 
 private:
     // Control arrays with their design places, captions, Tags and states.
@@ -216,7 +226,7 @@ private:
     ControlArray<Label> makeLyricStrip();
     ControlArray<CommandButton> makeIntervalButtons(const QString& name, int left);
     ControlArray<CheckBox> makeIntervalPins(const QString& name, int left);
-    ControlArray<Image> makeTreblePool(const QString& name);
+    ControlArray<Image> makeTreblePool(const QString& name, Pool pool);
 
     // Design of the single controls and the menu.
     void designSongCommands();
@@ -226,4 +236,5 @@ private:
     void designStaff();
     void designGripText();
     void designMenu();
+    void designBassPools();
 };

@@ -14,6 +14,13 @@ QString designNumber(int i) {
     return QString::number(counts[i]);
 }
 
+// The free face of bass button b: the marked buttons 26, 30 and 34 have their own.
+Pool freeBassFace(int b) {
+    if (b == 30)
+        return Pool::BaVolC;
+    return b == 26 || b == 34 ? Pool::BaVolMriz : Pool::BaVol;
+}
+
 int designNumberTop(int i) {
     static const int upperLeftTops[] = {1680, 2280, 2880, 3480, 4080, 480, 1080};
     if (i < 16)
@@ -33,6 +40,7 @@ ControlArray<Image> Form1::makeTrebleFaces(const QString& name, bool duplicates)
         face.move(duplicates ? treble::duplicateLeft(n) : treble::buttonLeft(n),
                   duplicates ? treble::duplicateTop(n) : treble::buttonTop(n), 600, 570);
         face.setTag(treble::isDark(n) ? QStringLiteral("1") : QStringLiteral("0"));
+        face.setPicture(poolPicture(Pool::KnoflikVol, treble::isDark(n) ? 1 : 0));
     }
     return faces;
 }
@@ -97,6 +105,7 @@ ControlArray<Image> Form1::makeBassButtons() {
         auto& bass = basses.add(b, std::make_unique<Image>(client(), QStringLiteral("ImgBas"), b));
         bass.move(3240, 1260 + 300 * ((b - 1) % 20 + 1), 240, 240);
         bass.setTag(QStringLiteral("0"));
+        bass.setPicture(poolPicture(freeBassFace(b), 0));
     }
     return basses;
 }
@@ -113,12 +122,34 @@ ControlArray<Label> Form1::makeNumbering() {
     return numbers;
 }
 
-ControlArray<Image> Form1::makeTreblePool(const QString& name) {
-    ControlArray<Image> pool;
+ControlArray<Image> Form1::makeTreblePool(const QString& name, Pool pool) {
+    ControlArray<Image> faces;
     for (int i = 0; i <= 1; ++i) {
-        auto& face = pool.add(i, std::make_unique<Image>(client(), name, i));
+        auto& face = faces.add(i, std::make_unique<Image>(client(), name, i));
         face.move(0, 0, 600, 570);
+        face.setPicture(poolPicture(pool, i));
         face.setVisible(false);
     }
-    return pool;
+    return faces;
+}
+
+void Form1::designBassPools() {
+    const std::pair<Image*, Pool> pools[] = {{&imgBaVol, Pool::BaVol},
+                                             {&imgBaVolC, Pool::BaVolC},
+                                             {&imgBaVolMriz, Pool::BaVolMriz},
+                                             {&imgBaTlak1, Pool::BaTlak1},
+                                             {&imgBaTlakC, Pool::BaTlakC},
+                                             {&imgBaTlakMriz, Pool::BaTlakMriz},
+                                             {&imgBaTah1, Pool::BaTah1},
+                                             {&imgBaTahC, Pool::BaTahC},
+                                             {&imgBaTahMriz, Pool::BaTahMriz},
+                                             {&imgBaCerv1, Pool::BaCerv1},
+                                             {&imgBaCerv2, Pool::BaCerv2},
+                                             {&imgBaStiskC, Pool::BaStiskC},
+                                             {&imgBaStiskMriz, Pool::BaStiskMriz}};
+    for (const auto& [image, pool] : pools) {
+        image->move(0, 0, 240, 240);
+        image->setPicture(poolPicture(pool, 0));
+        image->setVisible(false);
+    }
 }

@@ -28,22 +28,24 @@ void placePageLine(Line& line, int k) {
 }
 
 struct PaletteKind {
-    int width, height, top;
+    QSize size;
+    int top;
     std::vector<int> lefts;
+    Picture picture;
 };
 
 PaletteKind paletteKind(const QString& name) {
     if (name == QLatin1String("picNota"))
-        return {135, 110, 8520, {1440, 1560, 1680, 1515, 1635}};
+        return {pictureSize::entryNote, 8520, {1440, 1560, 1680, 1515, 1635}, notePicture()};
     if (name == QLatin1String("picBecko"))
-        return {90, 255, 8400, {1080, 990, 900, 810, 720, 720, 810}};
+        return {pictureSize::flat, 8400, {1080, 990, 900, 810, 720, 720, 810}, flatPicture()};
     if (name == QLatin1String("picKrizek"))
-        return {90, 255, 8400, {480, 390, 300, 210, 120, 210, 120}};
+        return {pictureSize::sharp, 8400, {480, 390, 300, 210, 120, 210, 120}, sharpPicture()};
     if (name == QLatin1String("picOdrazka"))
-        return {90, 255, 8400, {1200, 1280, 1280, 1200, 1280, 1200, 1280}};
+        return {pictureSize::natural, 8400, {1200, 1280, 1280, 1200, 1280, 1200, 1280}, naturalPicture()};
     if (name == QLatin1String("picBeckoStup"))
-        return {90, 255, 7560, {1080, 990, 900, 810, 720, 630, 540}};
-    return {90, 255, 7680, {480, 390, 300, 210, 120, 30, -60}}; // picKrizekStup
+        return {pictureSize::flat, 7560, {1080, 990, 900, 810, 720, 630, 540}, flatPicture()};
+    return {pictureSize::sharp, 7680, {480, 390, 300, 210, 120, 30, -60}, sharpPicture()}; // picKrizekStup
 }
 } // namespace
 
@@ -67,13 +69,16 @@ ControlArray<Image> Form1::makeStaffPictures(const QString& name) {
     // Entry staff: a column of notes at Left 2160 and five sign columns left of it, parked at rest Tops.
     const bool notes = name == QLatin1String("imgNota");
     const bool flats = name == QLatin1String("imgBecko");
+    const QSize signSize = flats ? pictureSize::flat : pictureSize::sharp;
+    const Picture signPicture = flats ? flatPicture() : sharpPicture();
     ControlArray<Image> pictures;
     for (int i = 0; i < pagePictures; ++i) {
         auto& picture = pictures.add(i, std::make_unique<Image>(client(), name, i));
         if (notes)
-            picture.move(2160, 9980, 135, 110);
+            picture.move(2160, 9980, pictureSize::entryNote.width(), pictureSize::entryNote.height());
         else
-            picture.move(2040 - 120 * i, flats ? 9840 : 9880, 90, flats ? 255 : 300);
+            picture.move(2040 - 120 * i, flats ? 9840 : 9880, signSize.width(), signSize.height());
+        picture.setPicture(notes ? notePicture() : signPicture);
         picture.setVisible(false);
     }
     // Staff page: five of each per column, hidden until a grip is drawn there.
@@ -82,9 +87,10 @@ ControlArray<Image> Form1::makeStaffPictures(const QString& name) {
             const int index = pagePictures * c + k;
             auto& picture = pictures.add(index, std::make_unique<Image>(fraNoty(c).container(), name, index));
             if (notes)
-                picture.move(120, 1943, 120, 90);
+                picture.move(120, 1943, pictureSize::pageNote.width(), pictureSize::pageNote.height());
             else
-                picture.move(20, flats ? 1803 : 1843, 90, flats ? 255 : 300);
+                picture.move(20, flats ? 1803 : 1843, signSize.width(), signSize.height());
+            picture.setPicture(notes ? bitmap(124) : signPicture);
             picture.setVisible(false);
         }
     return pictures;
@@ -96,7 +102,8 @@ ControlArray<PictureBox> Form1::makePalette(const QString& name, int count) {
     for (int i = 0; i < count; ++i) {
         auto& picture = palette.add(i, std::make_unique<PictureBox>(client(), name, i));
         const int top = name == QLatin1String("picNota") && i >= 3 ? 8400 : kind.top;
-        picture.move(kind.lefts[static_cast<size_t>(i)], top, kind.width, kind.height);
+        picture.move(kind.lefts[static_cast<size_t>(i)], top, kind.size.width(), kind.size.height());
+        picture.setPicture(kind.picture);
     }
     return palette;
 }
@@ -127,6 +134,7 @@ ControlArray<Label> Form1::makePageSyllables() {
 
 void Form1::designStaff() {
     imgHousKlic.move(960, 8925, 255, 690);
+    imgHousKlic.setPicture(trebleClefPicture());
     lblNoty.move(120, 8160, 1920, 240);
     lblNoty.setCaption(QStringLiteral("Noty pro zápis skladby."));
     lblNoty.setTransparent(true);

@@ -1,5 +1,6 @@
 #include "song/keyboard_layout.h"
 
+#include "resources/strings.h"
 #include "song/form1.h"
 
 void KeyboardLayout::RozmistiBasy() {
@@ -11,6 +12,14 @@ void KeyboardLayout::RozmistiBasy() {
             if (column > 1)
                 bass.setLeft(firstLeft - 300 * (column - 1));
         }
+}
+
+void KeyboardLayout::OznacKnoflikyPismeny() {
+    for (int i = 0; i <= 24; ++i) {
+        Label& label = f.lblCisKnofl(i);
+        label.setCaption(loadResString(101 + i));
+        label.setTop(i <= 12 ? 7440 - 600 * i : 6840 - 600 * (i - 13));
+    }
 }
 
 void KeyboardLayout::ZobrazCislovani(bool shown) {

@@ -9,6 +9,8 @@ public:
 
     // Lays the 120 bass buttons out in six columns of 20, each 300 left of and 150 below the one before.
     void RozmistiBasy();
+    // Letters the numbering labels 0..24 from the string table and moves them to their places.
+    void OznacKnoflikyPismeny();
     // Shows or hides all 32 labels of the auxiliary numbering.
     void ZobrazCislovani(bool shown);
 

@@ -134,10 +134,10 @@ TEST_F(Form1Layout, EntryStaffLinesAndPalettes) {
         {"picNota 0", &f.picNota(0), 1440, 8520, 135, 110},
         {"picNota 4", &f.picNota(4), 1635, 8400, 135, 110},
         {"picBecko 6", &f.picBecko(6), 810, 8400, 90, 255},
-        {"picKrizek 4", &f.picKrizek(4), 120, 8400, 90, 255},
-        {"picOdrazka 3", &f.picOdrazka(3), 1200, 8400, 90, 255},
+        {"picKrizek 4", &f.picKrizek(4), 120, 8400, 90, 300},
+        {"picOdrazka 3", &f.picOdrazka(3), 1200, 8400, 90, 300},
         {"picBeckoStup 6", &f.picBeckoStup(6), 540, 7560, 90, 255},
-        {"picKrizekStup 6", &f.picKrizekStup(6), -60, 7680, 90, 255},
+        {"picKrizekStup 6", &f.picKrizekStup(6), -60, 7680, 90, 300},
     });
     EXPECT_EQ(f.imgNota(0).left(), 2160);
     EXPECT_EQ(f.imgBecko(4).left(), 1560);

@@ -1,0 +1,11 @@
+#include "platform/failure_messages.h"
+
+#include "platform/program_info.h"
+#include "platform/ui_services.h"
+
+void msgProgramFailure(int number) {
+    msgBox(QStringLiteral("V programu došlo k chybě číslo ") + QString::number(number) +
+               QStringLiteral(". Možná budete moci dále pokračovat. V případě problémů kontaktujte ") +
+               program::contactText(),
+           msg::Icon::Exclamation, QStringLiteral("Neočekávaná chyba programu."));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Tells the user that an action failed with failure `number` and may go on: the "Neočekávaná chyba
+// programu." box.
+void msgProgramFailure(int number);
