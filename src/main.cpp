@@ -1,3 +1,4 @@
+#include "forms/design_font.h"
 #include "platform/program_info.h"
 #include "song/form1.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(program::title());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(designFont());
     Form1 window;
     window.startUp.Form_Load();
     window.show();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The face the window designs are measured for: a compact sans-serif of 8 points, as close to the
+// designs' own as the desktop offers.
+QFont designFont();
