@@ -172,8 +172,13 @@ TEST_F(StartUpTest, NumberOutsideAByteStopsTheStartUpWithAMessage) {
     EXPECT_FALSE(f().cmdZabrana(1).visible());
 }
 
-TEST_F(StartUpTest, StartUpWritesNoSetting) {
-    f();
+TEST_F(StartUpTest, StartingAndClosingWriteNoSetting) {
+    {
+        Form1 window;
+        window.startUp.PripravOkno();
+        window.show();
+        window.close();
+    }
     const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varimon12"),
                           QStringLiteral("Varimon12"));
     EXPECT_TRUE(store.allKeys().isEmpty());
