@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The records of a BIFF8 workbook stream: ids, a bounds-checked reader and an encoder.
+namespace excel::biff {
+
+enum RecordId : std::uint16_t {
+    Formula = 0x0006,
+    Eof = 0x000A,
+    Selection = 0x001D,
+    FilePass = 0x002F,
+    Font = 0x0031,
+    Continue = 0x003C,
+    Window1 = 0x003D,
+    Pane = 0x0041,
+    CodePage = 0x0042,
+    BoundSheet = 0x0085,
+    MulRk = 0x00BD,
+    Xf = 0x00E0,
+    Sst = 0x00FC,
+    ExtSst = 0x00FF,
+    LabelSst = 0x00FD,
+    Dimensions = 0x0200,
+    Number = 0x0203,
+    Label = 0x0204,
+    BoolErr = 0x0205,
+    String = 0x0207,
+    Window2 = 0x023E,
+    Rk = 0x027E,
+    Style = 0x0293,
+    Bof = 0x0809,
+};
+
+// Largest data part of one record.
+constexpr int maxRecordData = 8224;
+
+// Thrown by the readers for data that is no valid workbook.
+struct BadData {};
+
+// Reads little-endian values from a byte range; every read past its end throws BadData.
+class ByteReader {
+public:
+    explicit ByteReader(QByteArrayView data) : data_(data) {}
+
+    std::uint8_t u8();
+    std::uint16_t u16();
+    std::uint32_t u32();
+    double f64();
+    void skip(qsizetype count);
+    // The next `count` bytes.
+    QByteArrayView bytes(qsizetype count);
+    qsizetype remaining() const { return data_.size() - position_; }
+
+private:
+    void need(qsizetype count) const;
+
+    QByteArrayView data_;
+    qsizetype position_ = 0;
+};
+
+// One record of the stream: its id, its data and the stream offset of its header.
+struct Record {
+    std::uint16_t id = 0;
+    QByteArrayView data;
+    qsizetype offset = 0;
+};
+
+// Walks the records of a stream from a given offset.
+class RecordReader {
+public:
+    RecordReader(QByteArrayView stream, qsizetype offset);
+
+    bool atEnd() const { return position_ >= stream_.size(); }
+    qsizetype position() const { return position_; }
+    // The next record; throws BadData when its header or data runs past the stream.
+    Record next();
+    // The id of the next record without reading it, or 0 at the end.
+    std::uint16_t peekId() const;
+
+private:
+    QByteArrayView stream_;
+    qsizetype position_;
+};
+
+// Reads the data of a record and its CONTINUE records as one, restarting character runs at each boundary.
+class ContinuedReader {
+public:
+    explicit ContinuedReader(std::vector<QByteArrayView> parts) : parts_(std::move(parts)) {}
+
+    std::uint8_t u8();
+    std::uint16_t u16();
+    std::uint32_t u32();
+    void skip(std::uint32_t count);
+    // A string of `count` characters, one or two bytes each as `flags` says; a new flags byte starts each
+    // part.
+    QString characters(int count, std::uint8_t flags);
+    // Reads an XLUnicodeRichExtendedString (the SST form) with its header.
+    QString richString();
+    bool atEnd();
+
+private:
+    // Moves to the next part when this one is used up; false at the end of the last part.
+    bool ensureByte();
+
+    std::vector<QByteArrayView> parts_;
+    std::size_t part_ = 0;
+    qsizetype position_ = 0;
+};
+
+// Reads an XLUnicodeString (16-bit length) from `reader`.
+QString unicodeString(ByteReader& reader);
+// Reads a ShortXLUnicodeString (8-bit length) from `reader`.
+QString shortUnicodeString(ByteReader& reader);
+
+// Appends records to a stream.
+class RecordWriter {
+public:
+    explicit RecordWriter(QByteArray& out) : out_(out) {}
+
+    // Starts a record; its length is filled in by end().
+    void begin(std::uint16_t id);
+    void end();
+    // Free bytes left in the record being written.
+    int room() const;
+    qsizetype position() const { return out_.size(); }
+
+    void u8(std::uint8_t value) { out_.append(static_cast<char>(value)); }
+    void u16(std::uint16_t value);
+    void u32(std::uint32_t value);
+    void f64(double value);
+    // Characters of `text` from `from`, `count` of them, one byte each (all below 256) or two.
+    void characters(const QString& text, qsizetype from, qsizetype count, bool wide);
+    // Writes the 32-bit value at a stream offset written before.
+    void patchU32(qsizetype offset, std::uint32_t value);
+
+    // Writes a whole record with no data.
+    void empty(std::uint16_t id);
+
+private:
+    QByteArray& out_;
+    qsizetype start_ = -1;
+};
+
+// True when every character of `text` fits in one byte (Latin-1).
+bool fitsInOneByte(const QString& text);
+
+} // namespace excel::biff

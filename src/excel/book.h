@@ -1,0 +1,47 @@
+#pragma once
+
+#include "excel/sheet.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace excel {
+
+// One workbook: its name, the file it came from or went to, its sheets and which of them is active.
+class Book {
+public:
+    explicit Book(QString name) : name_(std::move(name)) {}
+
+    // The file name with its extension, which also names its window.
+    const QString& name() const { return name_; }
+    // The full path of its file; empty for a workbook never saved.
+    const QString& path() const { return path_; }
+    // Takes `path` as the workbook's file, and its file name as its name.
+    void setPath(const QString& path);
+
+    const std::vector<std::shared_ptr<Sheet>>& sheets() const { return sheets_; }
+    int sheetCount() const { return static_cast<int>(sheets_.size()); }
+    // The sheet at a 0-based position.
+    Sheet& sheet(int index) const { return *sheets_[index]; }
+    // Adds a sheet of that name at a 0-based position and returns it.
+    Sheet& insertSheet(int index, const QString& name);
+    // The 0-based position of `sheet`, or -1.
+    int indexOf(const Sheet* sheet) const;
+
+    int activeIndex() const { return activeIndex_; }
+    void setActiveIndex(int index) { activeIndex_ = index; }
+    Sheet& activeSheet() const { return *sheets_[activeIndex_]; }
+
+    bool isModified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
+
+private:
+    QString name_;
+    QString path_;
+    std::vector<std::shared_ptr<Sheet>> sheets_;
+    int activeIndex_ = 0;
+    bool modified_ = false;
+};
+
+} // namespace excel

@@ -1,0 +1,91 @@
+#include "excel/compound_file.h"
+
+#include <QtGlobal>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
+#include <memory>
+
+namespace excel::compound {
+
+namespace {
+
+// Releases a GObject reference when it goes out of scope.
+struct Unref {
+    void operator()(void* object) const {
+        if (object)
+            g_object_unref(object);
+    }
+};
+template <typename T> using Owned = std::unique_ptr<T, Unref>;
+
+constexpr gsf_off_t readChunk = 65536;
+
+// Damaged files are expected: the container library's complaints about them are not shown.
+void quietContainerMessages() {
+    static const bool quiet = [] {
+        g_log_set_handler(
+            "libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+}
+
+} // namespace
+
+std::optional<QByteArray> readWorkbookStream(QByteArrayView file) {
+    quietContainerMessages();
+    Owned<GsfInput> input(
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), file.size(), FALSE));
+    if (!input)
+        return std::nullopt;
+    GError* error = nullptr;
+    Owned<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
+    if (error)
+        g_error_free(error);
+    if (!ole)
+        return std::nullopt;
+    Owned<GsfInput> stream(gsf_infile_child_by_name(ole.get(), "Workbook"));
+    if (!stream)
+        return std::nullopt;
+    const gsf_off_t size = gsf_input_size(stream.get());
+    if (size < 0 || size > file.size())
+        return std::nullopt;
+    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+    for (gsf_off_t done = 0; done < size;) {
+        const gsf_off_t count = std::min(readChunk, size - done);
+        if (!gsf_input_read(stream.get(), static_cast<size_t>(count),
+                            reinterpret_cast<guint8*>(data.data() + done)))
+            return std::nullopt;
+        done += count;
+    }
+    return data;
+}
+
+std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream) {
+    Owned<GsfOutput> memory(gsf_output_memory_new());
+    // Closing the compound file closes the memory output under it too.
+    {
+        Owned<GsfOutfile> ole(gsf_outfile_msole_new(memory.get()));
+        if (!ole)
+            return std::nullopt;
+        Owned<GsfOutput> child(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
+        if (!child)
+            return std::nullopt;
+        const bool written = gsf_output_write(child.get(), static_cast<size_t>(stream.size()),
+                                              reinterpret_cast<const guint8*>(stream.data()));
+        const bool closed = gsf_output_close(child.get()) && gsf_output_close(GSF_OUTPUT(ole.get()));
+        if (!written || !closed)
+            return std::nullopt;
+    }
+    const auto size = gsf_output_size(memory.get());
+    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
+    return QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+}
+
+} // namespace excel::compound

@@ -1,0 +1,277 @@
+#include "excel/instance.h"
+
+#include "excel/default_path.h"
+#include "excel/failure_source.h"
+#include "excel/spreadsheet_window.h"
+#include "excel/xls_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace excel {
+
+namespace {
+
+// The longest text a cell holds.
+constexpr int maxCellText = 32767;
+// The longest name a sheet can have.
+constexpr int maxSheetName = 31;
+
+[[noreturn]] void fail(int number, const QString& description = {}) {
+    throw Failure(number, failureSource(), description);
+}
+
+// The full path a file name stands for: a name without a folder lies in `folder`; ".xls" is added when
+// missing.
+QString workbookPath(const QString& fileName, const QString& folder) {
+    QString path = QFileInfo(fileName).isRelative() ? QDir(folder).filePath(fileName) : fileName;
+    if (!path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        path += QLatin1String(".xls");
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// True when a sheet may be given this name.
+bool isValidSheetName(const QString& name) {
+    static const QString forbidden = QStringLiteral("[]:*?/\\");
+    if (name.isEmpty() || name.size() > maxSheetName || name.startsWith(QLatin1Char('\'')) ||
+        name.endsWith(QLatin1Char('\'')))
+        return false;
+    for (const QChar c : name) {
+        if (forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Instance::Instance() : currentFolder_(defaults::filePath()) {}
+
+Instance::~Instance() {
+    delete window_.data();
+}
+
+void Instance::ensureRunning() const {
+    if (!running_)
+        fail(Failure::ObjectMissing, QStringLiteral("Aplikace byla ukončena."));
+}
+
+Book& Instance::activeBook() const {
+    ensureRunning();
+    if (!active_)
+        fail(Failure::ObjectMissing, QStringLiteral("Není otevřen žádný sešit."));
+    return *active_;
+}
+
+std::shared_ptr<Book> Instance::share(const Book& book) const {
+    for (const auto& open : books_) {
+        if (open.get() == &book)
+            return open;
+    }
+    return {};
+}
+
+Book* Instance::findBook(const QString& name) const {
+    for (const auto& book : books_) {
+        if (book->name().compare(name, Qt::CaseInsensitive) == 0)
+            return book.get();
+    }
+    return nullptr;
+}
+
+Book& Instance::openBook(const QString& path) {
+    ensureRunning();
+    const QString fullPath =
+        QFileInfo(QFileInfo(path).isRelative() ? QDir(currentFolder_).filePath(path) : path)
+            .absoluteFilePath();
+    for (const auto& book : books_) {
+        if (book->path() == fullPath) {
+            activateBook(*book);
+            return *book;
+        }
+    }
+    if (findBook(QFileInfo(fullPath).fileName()))
+        fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
+    books_.push_back(xls::load(fullPath));
+    active_ = books_.back().get();
+    Q_EMIT booksChanged();
+    return *active_;
+}
+
+Book& Instance::addBook() {
+    ensureRunning();
+    QString name;
+    do {
+        name = QStringLiteral("Sešit%1").arg(++newBooks_);
+    } while (findBook(name));
+    auto book = std::make_shared<Book>(name);
+    for (int i = 1; i <= 3; ++i)
+        book->insertSheet(i - 1, QStringLiteral("List%1").arg(i));
+    books_.push_back(book);
+    active_ = book.get();
+    Q_EMIT booksChanged();
+    return *active_;
+}
+
+void Instance::activateBook(Book& book) {
+    ensureRunning();
+    if (active_ == &book)
+        return;
+    active_ = &book;
+    Q_EMIT booksChanged();
+}
+
+void Instance::closeBook(Book& book) {
+    ensureRunning();
+    const auto keep = share(book);
+    std::erase(books_, keep);
+    if (active_ == &book)
+        active_ = books_.empty() ? nullptr : books_.back().get();
+    Q_EMIT booksChanged();
+}
+
+void Instance::saveBook(Book& book) {
+    ensureRunning();
+    if (book.path().isEmpty()) {
+        saveBookAs(book, book.name());
+        return;
+    }
+    xls::save(book, book.path());
+    book.setModified(false);
+}
+
+void Instance::saveBookAs(Book& book, const QString& path) {
+    ensureRunning();
+    const QString fullPath = workbookPath(path, currentFolder_);
+    const Book* sameName = findBook(QFileInfo(fullPath).fileName());
+    if (sameName && sameName != &book)
+        fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
+    xls::save(book, fullPath);
+    book.setPath(fullPath);
+    book.setModified(false);
+    Q_EMIT booksChanged();
+}
+
+void Instance::selectSheet(Sheet& sheet) {
+    ensureRunning();
+    Book& book = *sheet.book();
+    const int index = book.indexOf(&sheet);
+    if (book.activeIndex() == index)
+        return;
+    book.setActiveIndex(index);
+    Q_EMIT sheetsChanged(&book);
+}
+
+Sheet& Instance::addSheet(Book& book) {
+    ensureRunning();
+    int number = book.sheetCount() + 1;
+    const auto taken = [&](const QString& name) {
+        for (const auto& sheet : book.sheets()) {
+            if (sheet->name().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    while (taken(QStringLiteral("List%1").arg(number)))
+        ++number;
+    const int index = book.activeIndex() + 1;
+    Sheet& sheet = book.insertSheet(index, QStringLiteral("List%1").arg(number));
+    book.setActiveIndex(index);
+    book.setModified(true);
+    Q_EMIT sheetsChanged(&book);
+    return sheet;
+}
+
+void Instance::renameSheet(Sheet& sheet, const QString& name) {
+    ensureRunning();
+    if (!isValidSheetName(name))
+        fail(Failure::ApplicationDefined, QStringLiteral("Takový název listu nelze použít."));
+    for (const auto& other : sheet.book()->sheets()) {
+        if (other.get() != &sheet && other->name().compare(name, Qt::CaseInsensitive) == 0)
+            fail(Failure::ApplicationDefined, QStringLiteral("List toho jména už v sešitu je."));
+    }
+    sheet.setName(name);
+    sheet.book()->setModified(true);
+    Q_EMIT sheetsChanged(sheet.book());
+}
+
+void Instance::markModified(Sheet& sheet) {
+    sheet.book()->setModified(true);
+}
+
+void Instance::setCell(Sheet& sheet, int row, int column, const Variant& value) {
+    fillCells(sheet, CellRect::cell(row, column), value);
+}
+
+void Instance::fillCells(Sheet& sheet, const CellRect& rect, const Variant& value) {
+    ensureRunning();
+    if (value.isText() && value.toText().size() > maxCellText)
+        fail(Failure::ApplicationDefined, QStringLiteral("Text je pro buňku příliš dlouhý."));
+    for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
+        for (int column = rect.firstColumn; column <= rect.lastColumn; ++column)
+            sheet.setValue(row, column, value);
+    }
+    markModified(sheet);
+    Q_EMIT cellsChanged(&sheet, rect);
+}
+
+void Instance::clearCells(Sheet& sheet, const CellRect& rect) {
+    ensureRunning();
+    sheet.clear(rect);
+    markModified(sheet);
+    Q_EMIT cellsChanged(&sheet, rect);
+}
+
+void Instance::select(Sheet& sheet, const CellRect& rect, int row, int column) {
+    ensureRunning();
+    if (sheet.selection() == rect && sheet.activeRow() == row && sheet.activeColumn() == column)
+        return;
+    sheet.select(rect, row, column);
+    Q_EMIT selectionChanged(&sheet);
+}
+
+void Instance::quit() {
+    ensureRunning();
+    running_ = false;
+    books_.clear();
+    active_ = nullptr;
+    if (window_) {
+        window_->hide();
+        window_->deleteLater();
+    }
+}
+
+void Instance::setVisible(bool visible) {
+    ensureRunning();
+    if (visible)
+        window().show();
+    else if (window_)
+        window_->hide();
+}
+
+bool Instance::isVisible() const {
+    return running_ && window_ && window_->isVisible();
+}
+
+SpreadsheetWindow& Instance::window() {
+    ensureRunning();
+    if (!window_)
+        window_ = new SpreadsheetWindow(*this);
+    return *window_;
+}
+
+void Instance::placeBeside(const QWidget& mainWindow) {
+    SpreadsheetWindow& spreadsheet = window();
+    const QRect main = mainWindow.frameGeometry();
+    const QScreen* screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 2);
+    const int rightRoom = area.right() - main.right();
+    const int leftRoom = main.left() - area.left();
+    const int width = std::max(std::max(rightRoom, leftRoom), 320);
+    const int left = rightRoom >= leftRoom ? main.right() + 1 : main.left() - width;
+    spreadsheet.setGeometry(left, area.top(), width, area.height());
+}
+
+} // namespace excel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "excel/book.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace excel {
+
+class SpreadsheetWindow;
+
+// The running spreadsheet component: its open workbooks, the active one, its window. Every change made by
+// the program or by the user in the window goes through here and is announced to the window.
+class Instance : public QObject {
+    Q_OBJECT
+
+public:
+    Instance();
+    ~Instance() override;
+
+    // Throws failure 91 once the component has quit.
+    void ensureRunning() const;
+    bool isRunning() const { return running_; }
+
+    const std::vector<std::shared_ptr<Book>>& books() const { return books_; }
+    // The active workbook; throws failure 91 when none is open.
+    Book& activeBook() const;
+    bool hasActiveBook() const { return active_ != nullptr; }
+    std::shared_ptr<Book> share(const Book& book) const;
+    // The open workbook whose window has that name (any case); nullptr when none.
+    Book* findBook(const QString& name) const;
+    // The folder that file names without a folder are taken from.
+    const QString& currentFolder() const { return currentFolder_; }
+
+    // Opens the workbook file (or activates it when it is open already) and makes it active.
+    Book& openBook(const QString& path);
+    // Adds a new workbook of three sheets and makes it active.
+    Book& addBook();
+    void activateBook(Book& book);
+    // Closes the workbook without saving it.
+    void closeBook(Book& book);
+    // Saves the workbook to its file (a new one into the current folder under its name).
+    void saveBook(Book& book);
+    // Saves the workbook to `path` (a bare name goes into the current folder; ".xls" is added when missing).
+    void saveBookAs(Book& book, const QString& path);
+
+    // Makes the sheet the active sheet of its workbook.
+    void selectSheet(Sheet& sheet);
+    // Adds a sheet after the active one, named "ListN", and makes it active.
+    Sheet& addSheet(Book& book);
+    // Renames the sheet; failure 1004 for a name that a sheet cannot have.
+    void renameSheet(Sheet& sheet, const QString& name);
+
+    // Writes a cell; failure 1004 for a text longer than a cell holds.
+    void setCell(Sheet& sheet, int row, int column, const Variant& value);
+    // Writes every cell of the rectangle.
+    void fillCells(Sheet& sheet, const CellRect& rect, const Variant& value);
+    void clearCells(Sheet& sheet, const CellRect& rect);
+    // Selects a rectangle of a sheet with one of its cells active.
+    void select(Sheet& sheet, const CellRect& rect, int row, int column);
+
+    // Ends the component: closes every workbook unsaved and its window; afterwards calls fail with 91.
+    void quit();
+
+    void setVisible(bool visible);
+    bool isVisible() const;
+    // The component's window, made on first use.
+    SpreadsheetWindow& window();
+    // Places the window beside `mainWindow` on its screen, not over it.
+    void placeBeside(const QWidget& mainWindow);
+
+Q_SIGNALS:
+    void cellsChanged(const excel::Sheet* sheet, excel::CellRect rect);
+    void selectionChanged(const excel::Sheet* sheet);
+    void sheetsChanged(const excel::Book* book);
+    void booksChanged();
+
+private:
+    void markModified(Sheet& sheet);
+
+    std::vector<std::shared_ptr<Book>> books_;
+    Book* active_ = nullptr;
+    QString currentFolder_;
+    int newBooks_ = 0;
+    bool running_ = true;
+    QPointer<SpreadsheetWindow> window_;
+};
+
+} // namespace excel

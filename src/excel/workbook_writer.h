@@ -1,0 +1,12 @@
+#pragma once
+
+#include "excel/book.h"
+
+#include <QByteArray>
+
+namespace excel {
+
+// Encodes a workbook as a BIFF8 workbook stream: sheet names, every cell, the active sheet and cell.
+QByteArray writeWorkbookStream(const Book& book);
+
+} // namespace excel

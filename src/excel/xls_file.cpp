@@ -1,0 +1,59 @@
+#include "excel/xls_file.h"
+
+#include "excel/biff_records.h"
+#include "excel/compound_file.h"
+#include "excel/failure_source.h"
+#include "excel/workbook_reader.h"
+#include "excel/workbook_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace excel::xls {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& description) {
+    throw Failure(Failure::ApplicationDefined, failureSource(), description);
+}
+
+} // namespace
+
+std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
+    const auto stream = compound::readWorkbookStream(file);
+    if (!stream)
+        refuse(QStringLiteral("Soubor není sešit."));
+    try {
+        return readWorkbookStream(*stream, name);
+    } catch (const biff::BadData&) {
+        refuse(QStringLiteral("Sešit je poškozený."));
+    }
+}
+
+QByteArray encode(const Book& book) {
+    const auto file = compound::writeWorkbookFile(writeWorkbookStream(book));
+    if (!file)
+        refuse(QStringLiteral("Sešit nelze sestavit."));
+    return *file;
+}
+
+std::unique_ptr<Book> load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("Soubor nelze otevřít."));
+    const QByteArray bytes = file.readAll();
+    auto book = decode(bytes, QFileInfo(path).fileName());
+    book->setPath(QFileInfo(path).absoluteFilePath());
+    return book;
+}
+
+void save(const Book& book, const QString& path) {
+    const QByteArray bytes = encode(book);
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        refuse(QStringLiteral("Soubor nelze uložit."));
+}
+
+} // namespace excel::xls

@@ -1,0 +1,246 @@
+#include "excel/biff_records.h"
+#include "excel/workbook_reader.h"
+
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace excel;
+using namespace excel::biff;
+
+namespace {
+
+// Builds a workbook stream record by record, the way other programs write them.
+class StreamBuilder {
+public:
+    StreamBuilder() : out_(stream_) {}
+
+    StreamBuilder& record(std::uint16_t id, const std::function<void(RecordWriter&)>& body = {}) {
+        out_.begin(id);
+        if (body)
+            body(out_);
+        out_.end();
+        return *this;
+    }
+    StreamBuilder& bof(std::uint16_t type, std::uint16_t version = 0x0600) {
+        return record(Bof, [&](RecordWriter& w) {
+            w.u16(version);
+            w.u16(type);
+            w.u32(0);
+            w.u32(0);
+            w.u32(0);
+        });
+    }
+    // A BOUNDSHEET whose offset points at the next sheet added by sheetAt().
+    StreamBuilder& boundSheet(const QString& name, std::uint8_t type = 0) {
+        return record(BoundSheet, [&](RecordWriter& w) {
+            offsets_.push_back(w.position());
+            w.u32(0);
+            w.u8(0);
+            w.u8(type);
+            w.u8(static_cast<std::uint8_t>(name.size()));
+            w.u8(1);
+            w.characters(name, 0, name.size(), true);
+        });
+    }
+    // Marks where the next sheet substream starts.
+    StreamBuilder& sheetAt() {
+        out_.patchU32(offsets_[next_++], static_cast<std::uint32_t>(stream_.size()));
+        return bof(0x0010);
+    }
+    StreamBuilder& cell(std::uint16_t id, int row, int column,
+                        const std::function<void(RecordWriter&)>& body) {
+        return record(id, [&](RecordWriter& w) {
+            w.u16(static_cast<std::uint16_t>(row - 1));
+            w.u16(static_cast<std::uint16_t>(column - 1));
+            w.u16(15);
+            body(w);
+        });
+    }
+    // A globals substream naming one worksheet "S", then that sheet with the given records.
+    static QByteArray oneSheet(const std::function<void(StreamBuilder&)>& sheetRecords) {
+        StreamBuilder b;
+        b.bof(0x0005).boundSheet(QStringLiteral("S")).record(Eof).sheetAt();
+        sheetRecords(b);
+        b.record(Eof);
+        return b.stream_;
+    }
+
+    QByteArray stream_;
+
+private:
+    RecordWriter out_;
+    std::vector<qsizetype> offsets_;
+    std::size_t next_ = 0;
+};
+
+// A FORMULA record's cached result that is not a number.
+void specialResult(RecordWriter& w, std::uint8_t kind, std::uint8_t value) {
+    for (const std::uint8_t byte : {kind, std::uint8_t(0), value, std::uint8_t(0), std::uint8_t(0),
+                                    std::uint8_t(0), std::uint8_t(0xFF), std::uint8_t(0xFF)})
+        w.u8(byte);
+    w.u16(0);
+    w.u32(0);
+    w.u16(0);
+}
+
+std::uint32_t rkInteger(int value) {
+    return (static_cast<std::uint32_t>(value) << 2) | 0x02;
+}
+
+} // namespace
+
+TEST(WorkbookReader, CellRecordsOfOtherWriters) {
+    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
+        b.cell(Label, 1, 1, [](RecordWriter& w) {
+            const QString text = QStringLiteral("Škola");
+            w.u16(static_cast<std::uint16_t>(text.size()));
+            w.u8(1);
+            w.characters(text, 0, text.size(), true);
+        });
+        b.cell(Rk, 1, 2, [](RecordWriter& w) { w.u32(rkInteger(-7)); });
+        b.cell(Rk, 1, 3, [](RecordWriter& w) { w.u32(rkInteger(1234) | 0x01); });
+        b.cell(Rk, 1, 4, [](RecordWriter& w) { w.u32(0x3FF80000); });
+        b.record(MulRk, [](RecordWriter& w) {
+            w.u16(1);
+            w.u16(0);
+            for (const int value : {5, 6, 7}) {
+                w.u16(15);
+                w.u32(rkInteger(value));
+            }
+            w.u16(2);
+        });
+        b.cell(BoolErr, 3, 1, [](RecordWriter& w) {
+            w.u8(1);
+            w.u8(0);
+        });
+        b.cell(BoolErr, 3, 2, [](RecordWriter& w) {
+            w.u8(0x07);
+            w.u8(1);
+        });
+        b.cell(Formula, 4, 1, [](RecordWriter& w) { specialResult(w, 0, 0); });
+        // The formula's text result, split over a CONTINUE record with a new flags byte.
+        b.record(String, [](RecordWriter& w) {
+            const QString text = QStringLiteral("abcčď");
+            w.u16(static_cast<std::uint16_t>(text.size()));
+            w.u8(0);
+            w.characters(text, 0, 3, false);
+        });
+        b.record(Continue, [](RecordWriter& w) {
+            w.u8(1);
+            w.characters(QStringLiteral("čď"), 0, 2, true);
+        });
+        b.cell(Formula, 4, 2, [](RecordWriter& w) { specialResult(w, 1, 0); });
+        b.cell(Formula, 4, 3, [](RecordWriter& w) { specialResult(w, 2, 0x2A); });
+        b.cell(Formula, 4, 4, [](RecordWriter& w) { specialResult(w, 3, 0); });
+        b.cell(Number, 4, 300, [](RecordWriter& w) { w.f64(1.0); });
+    });
+    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+    const Sheet& sheet = book->sheet(0);
+    EXPECT_EQ(sheet.name(), QStringLiteral("S"));
+    const std::tuple<int, int, Variant> cases[] = {
+        {1, 1, QStringLiteral("Škola")},
+        {1, 2, -7},
+        {1, 3, 12.34},
+        {1, 4, 1.5},
+        {2, 1, 5},
+        {2, 2, 6},
+        {2, 3, 7},
+        {3, 1, QStringLiteral("TRUE")},
+        {3, 2, QStringLiteral("#DIV/0!")},
+        {4, 1, QStringLiteral("abcčď")},
+        {4, 2, QStringLiteral("FALSE")},
+        {4, 3, QStringLiteral("#N/A")},
+        {4, 4, Variant()},
+    };
+    for (const auto& [row, column, value] : cases)
+        EXPECT_EQ(sheet.value(row, column), value) << row << "," << column;
+    EXPECT_EQ(sheet.columnExtent(4), 3);
+}
+
+TEST(WorkbookReader, SelectionOfTheActivePane) {
+    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
+        b.record(Pane, [](RecordWriter& w) {
+            w.u32(0);
+            w.u32(0);
+            w.u8(0);
+            w.u8(0);
+        });
+        const auto selection = [&](std::uint8_t pane, int row) {
+            b.record(Selection, [&](RecordWriter& w) {
+                w.u8(pane);
+                w.u16(static_cast<std::uint16_t>(row - 1));
+                w.u16(1);
+                w.u16(0);
+                w.u16(1);
+                w.u16(static_cast<std::uint16_t>(row - 1));
+                w.u16(static_cast<std::uint16_t>(row + 4));
+                w.u8(1);
+                w.u8(1);
+            });
+        };
+        selection(3, 2);
+        selection(0, 40);
+        selection(1, 9);
+    });
+    const Sheet& sheet = readWorkbookStream(stream, QStringLiteral("x.xls"))->sheet(0);
+    EXPECT_EQ(sheet.activeRow(), 40);
+    EXPECT_EQ(sheet.activeColumn(), 2);
+    EXPECT_EQ(sheet.selection(), (CellRect{40, 2, 45, 2}));
+}
+
+TEST(WorkbookReader, ChartSheetsAreLeftOut) {
+    StreamBuilder b;
+    b.bof(0x0005).boundSheet(QStringLiteral("Graf"), 2).boundSheet(QStringLiteral("Data")).record(Eof);
+    b.sheetAt().record(Eof).sheetAt().record(Eof);
+    const auto book = readWorkbookStream(b.stream_, QStringLiteral("x.xls"));
+    ASSERT_EQ(book->sheetCount(), 1);
+    EXPECT_EQ(book->sheet(0).name(), QStringLiteral("Data"));
+}
+
+TEST(WorkbookReader, StreamsThatAreNoReadableWorkbook) {
+    const auto sheetWith = [](const std::function<void(StreamBuilder&)>& records) {
+        return StreamBuilder::oneSheet(records);
+    };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", QByteArray()},
+        {"not biff8",
+         [] {
+             StreamBuilder b;
+             b.bof(0x0005, 0x0500).record(Eof);
+             return b.stream_;
+         }()},
+        {"encrypted",
+         [] {
+             StreamBuilder b;
+             b.bof(0x0005).record(FilePass).record(Eof);
+             return b.stream_;
+         }()},
+        {"no sheet",
+         [] {
+             StreamBuilder b;
+             b.bof(0x0005).record(Eof);
+             return b.stream_;
+         }()},
+        {"shared string missing",
+         sheetWith([](StreamBuilder& b) { b.cell(LabelSst, 1, 1, [](RecordWriter& w) { w.u32(0); }); })},
+        {"cell cut short",
+         sheetWith([](StreamBuilder& b) { b.cell(Number, 1, 1, [](RecordWriter& w) { w.u16(0); }); })},
+        {"no EOF", StreamBuilder::oneSheet([](StreamBuilder&) {}).chopped(4)},
+    };
+    for (const auto& [name, stream] : cases)
+        EXPECT_THROW(readWorkbookStream(stream, QStringLiteral("x.xls")), BadData) << name;
+}
+
+TEST(WorkbookReader, SheetsMayNotOverlap) {
+    StreamBuilder b;
+    b.bof(0x0005).boundSheet(QStringLiteral("A")).boundSheet(QStringLiteral("B")).record(Eof);
+    b.sheetAt().record(Eof);
+    QByteArray stream = b.stream_;
+    // Point the second sheet at the first one's substream.
+    const qsizetype first = stream.indexOf(QByteArray("\x09\x08", 2), 4);
+    const qsizetype secondOffsetField =
+        stream.indexOf(QByteArray("\x85\x00", 2), stream.indexOf("\x85\x00") + 2) + 4;
+    qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(first), stream.data() + secondOffsetField);
+    EXPECT_THROW(readWorkbookStream(stream, QStringLiteral("x.xls")), BadData);
+}
