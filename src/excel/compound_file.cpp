@@ -1,6 +1,7 @@
 #include "excel/compound_file.h"
 
 #include <QtGlobal>
+#include <gsf/gsf-infile-impl.h>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -36,6 +37,23 @@ void quietContainerMessages() {
     Q_UNUSED(quiet);
 }
 
+// The "Workbook" stream of the compound file, or nullptr; a damaged stream is reported as none.
+GsfInput* workbookChild(GsfInfile* ole) {
+    const int count = gsf_infile_num_children(ole);
+    for (int i = 0; i < count; ++i) {
+        const char* name = gsf_infile_name_by_index(ole, i);
+        if (name && qstrcmp(name, "Workbook") == 0) {
+            GError* error = nullptr;
+            auto* klass = reinterpret_cast<GsfInfileClass*>(G_OBJECT_GET_CLASS(ole));
+            GsfInput* child = klass->child_by_index(ole, i, &error);
+            if (error)
+                g_error_free(error);
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<QByteArray> readWorkbookStream(QByteArrayView file) {
@@ -50,7 +68,7 @@ std::optional<QByteArray> readWorkbookStream(QByteArrayView file) {
         g_error_free(error);
     if (!ole)
         return std::nullopt;
-    Owned<GsfInput> stream(gsf_infile_child_by_name(ole.get(), "Workbook"));
+    Owned<GsfInput> stream(workbookChild(ole.get()));
     if (!stream)
         return std::nullopt;
     const gsf_off_t size = gsf_input_size(stream.get());

@@ -271,7 +271,9 @@ void Instance::placeBeside(const QWidget& mainWindow) {
     const int leftRoom = main.left() - area.left();
     const int width = std::max(std::max(rightRoom, leftRoom), 320);
     const int left = rightRoom >= leftRoom ? main.right() + 1 : main.left() - width;
-    spreadsheet.setGeometry(left, area.top(), width, area.height());
+    const QSize frame = spreadsheet.frameGeometry().size() - spreadsheet.size();
+    spreadsheet.move(left, area.top());
+    spreadsheet.resize(width - frame.width(), area.height() - frame.height());
 }
 
 } // namespace excel

@@ -1,0 +1,150 @@
+#include "excel/application.h"
+#include "excel/book_view.h"
+#include "excel/instance.h"
+#include "excel/sheet_model.h"
+#include "excel/spreadsheet_window.h"
+#include "support/fake_ui.h"
+
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace excel;
+
+namespace {
+
+template <typename Call> int failureOf(Call call) {
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return failure.number();
+    }
+    return 0;
+}
+
+// A visible component with one saved song open, and the user's window on it.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        createApplication().setDefaultFilePath(folder.path());
+        app.emplace(createApplication());
+        app->setVisible(true);
+        app->workbooks().add().saveAs(folder.filePath(QStringLiteral("píseň.xls")));
+    }
+
+    SpreadsheetWindow& window() const { return static_cast<SpreadsheetWindow&>(*app->window()); }
+    BookView& view() const { return *window().activeView(); }
+    QModelIndex cell(int row, int column) const { return view().model().index(row - 1, column - 1); }
+
+    QTemporaryDir folder;
+    FakeUi fakeUi;
+    std::optional<Application> app;
+};
+
+} // namespace
+
+TEST_F(WindowTest, ShowsWorkbooksSheetsAndFollowsTheCursor) {
+    app->workbooks().add();
+    EXPECT_EQ(window().bookTabs().count(), 2);
+    EXPECT_EQ(window().bookTabs().tabText(0), QStringLiteral("píseň.xls"));
+    EXPECT_EQ(window().bookTabs().currentIndex(), 1);
+    app->windows(QStringLiteral("píseň.xls")).activate();
+    EXPECT_EQ(window().bookTabs().currentIndex(), 0);
+
+    app->sheets().item(2).select();
+    EXPECT_EQ(view().sheetTabs().currentIndex(), 1);
+    EXPECT_EQ(view().sheetTabs().tabText(2), QStringLiteral("List3"));
+    app->range(QStringLiteral("B12")).select();
+    app->activeCell().setValue(QStringLiteral("c1,"));
+    EXPECT_EQ(view().grid().currentIndex(), cell(12, 2));
+    EXPECT_EQ(view().model().data(cell(12, 2), Qt::DisplayRole).toString(), QStringLiteral("c1,"));
+    EXPECT_EQ(view().model().headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("W"));
+}
+
+TEST_F(WindowTest, ProgramWritesRepaintOnlyTheirCells) {
+    std::vector<std::pair<QModelIndex, QModelIndex>> changes;
+    QObject::connect(
+        &view().model(), &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex& first, const QModelIndex& last) { changes.emplace_back(first, last); });
+    app->range(QStringLiteral("W7")).setValue(QStringLiteral("C dur"));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, cell(7, 23));
+    EXPECT_EQ(changes[0].second, cell(7, 23));
+}
+
+TEST_F(WindowTest, UserTypesAndMovesTheCursor) {
+    EXPECT_TRUE(view().model().setData(cell(3, 1), QStringLiteral("Ško-"), Qt::EditRole));
+    EXPECT_TRUE(view().model().setData(cell(3, 2), QStringLiteral("2,5"), Qt::EditRole));
+    view().grid().setCurrentIndex(cell(3, 1));
+    EXPECT_EQ(app->activeCell().address(), QStringLiteral("$A$3"));
+    EXPECT_EQ(app->activeCell().value(), Variant(QStringLiteral("Ško-")));
+    EXPECT_EQ(app->activeCell().offset(0, 1).value(), Variant(2.5));
+
+    view().grid().selectionModel()->select(QItemSelection(cell(3, 1), cell(3, 2)),
+                                           QItemSelectionModel::Select);
+    window().clearSelectedCells();
+    EXPECT_EQ(app->range(QStringLiteral("A3")).value(), Variant());
+    EXPECT_EQ(app->range(QStringLiteral("B3")).value(), Variant());
+}
+
+TEST_F(WindowTest, UserRenamesAndAddsSheets) {
+    fakeUi.inputs.enqueue(QStringLiteral("Ladění č. 2"));
+    window().renameActiveSheet();
+    EXPECT_EQ(app->activeSheet().name(), QStringLiteral("Ladění č. 2"));
+    EXPECT_EQ(view().sheetTabs().tabText(0), QStringLiteral("Ladění č. 2"));
+    EXPECT_EQ(failureOf([&] { app->sheets().item(QStringLiteral("List1")).select(); }), 9);
+
+    fakeUi.inputs.enqueue(QStringLiteral("List2"));
+    window().renameActiveSheet();
+    ASSERT_EQ(fakeUi.boxes.size(), 1);
+    EXPECT_EQ(app->activeSheet().name(), QStringLiteral("Ladění č. 2"));
+
+    window().addSheet();
+    EXPECT_EQ(app->sheets().count(), 4);
+    EXPECT_EQ(app->activeSheet().name(), QStringLiteral("List4"));
+    EXPECT_EQ(app->activeSheet().index(), 2);
+}
+
+TEST_F(WindowTest, UserSavesAndClosesTheWorkbook) {
+    app->range(QStringLiteral("A1")).setValue(QStringLiteral("text"));
+    window().saveActiveWorkbook();
+    app->range(QStringLiteral("A2")).setValue(QStringLiteral("neuloženo"));
+    fakeUi.answers.enqueue(msg::Answer::No);
+    EXPECT_TRUE(window().closeActiveWorkbook());
+    ASSERT_EQ(fakeUi.boxes.size(), 1);
+    EXPECT_EQ(fakeUi.boxes[0].buttons, msg::Buttons::YesNoCancel);
+    EXPECT_EQ(window().bookTabs().count(), 0);
+    EXPECT_EQ(failureOf([&] { app->windows(QStringLiteral("píseň.xls")).activate(); }), 9);
+    EXPECT_EQ(failureOf([&] { app->activeWorkbook().save(); }), 91);
+
+    app->workbooks().open(folder.filePath(QStringLiteral("píseň.xls")));
+    EXPECT_EQ(app->range(QStringLiteral("A1")).value(), Variant(QStringLiteral("text")));
+    EXPECT_EQ(app->range(QStringLiteral("A2")).value(), Variant());
+}
+
+TEST_F(WindowTest, UserQuitsTheComponent) {
+    app->range(QStringLiteral("A1")).setValue(QStringLiteral("změna"));
+    fakeUi.answers.enqueue(msg::Answer::Cancel);
+    EXPECT_FALSE(window().quitComponent());
+    EXPECT_EQ(app->activeWorkbook().name(), QStringLiteral("píseň.xls"));
+
+    fakeUi.answers.enqueue(msg::Answer::Yes);
+    EXPECT_TRUE(window().quitComponent());
+    EXPECT_FALSE(app->isVisible());
+    EXPECT_EQ(failureOf([&] { app->windows(QStringLiteral("píseň.xls")).activate(); }), 91);
+    EXPECT_EQ(failureOf([&] { app->activeWorkbook().save(); }), 91);
+    EXPECT_EQ(failureOf([&] { app->quit(); }), 91);
+    EXPECT_EQ(createApplication().workbooks().open(folder.filePath(QStringLiteral("píseň.xls"))).name(),
+              QStringLiteral("píseň.xls"));
+}
+
+TEST_F(WindowTest, PlacedBesideTheMainWindow) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 600, 500);
+    mainWindow.show();
+    app->placeBeside(mainWindow);
+    EXPECT_FALSE(window().frameGeometry().intersects(mainWindow.frameGeometry()));
+}
