@@ -15,10 +15,16 @@ void KeyboardLayout::RozmistiBasy() {
 }
 
 void KeyboardLayout::OznacKnoflikyPismeny() {
+    // Labels 13..24 carry the second column's scheme; 13..15 stand in the right column by design and
+    // would cover labels 1..3 there, so the whole scheme goes into the left column.
+    const int leftColumn = f.lblCisKnofl(16).left();
     for (int i = 0; i <= 24; ++i) {
         Label& label = f.lblCisKnofl(i);
         label.setCaption(loadResString(101 + i));
-        label.setTop(i <= 12 ? 7440 - 600 * i : 6840 - 600 * (i - 13));
+        if (i <= 12)
+            label.setTop(7440 - 600 * i);
+        else
+            label.move(leftColumn, 6840 - 600 * (i - 13), label.width(), label.height());
     }
 }
 

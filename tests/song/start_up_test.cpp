@@ -117,8 +117,9 @@ TEST_F(StartUpTest, LetteredNumberingShown) {
     };
     for (const Number& n :
          {Number{0, 7200, 7440, "1"}, Number{1, 7200, 6840, "A"}, Number{2, 7200, 6240, "B"},
-          Number{12, 7200, 240, "11"}, Number{13, 7200, 6840, "1"}, Number{18, 3840, 3840, "5s"},
-          Number{24, 3840, 240, "11"}, Number{25, 3840, 1680, "3"}, Number{31, 3840, 1080, "2"}}) {
+          Number{12, 7200, 240, "11"}, Number{13, 3840, 6840, "1"}, Number{15, 3840, 5640, "2"},
+          Number{18, 3840, 3840, "5s"}, Number{24, 3840, 240, "11"}, Number{25, 3840, 1680, "3"},
+          Number{31, 3840, 1080, "2"}}) {
         SCOPED_TRACE(n.index);
         EXPECT_EQ(f().lblCisKnofl(n.index).left(), n.left);
         EXPECT_EQ(f().lblCisKnofl(n.index).top(), n.top);
