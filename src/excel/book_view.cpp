@@ -1,5 +1,6 @@
 #include "excel/book_view.h"
 
+#include "excel/active_cell_delegate.h"
 #include "excel/instance.h"
 #include "excel/sheet_model.h"
 
@@ -15,6 +16,7 @@ BookView::BookView(Instance& instance, Book& book, QWidget* parent)
     : QWidget(parent), instance_(instance), book_(book), grid_(new QTableView(this)),
       sheetTabs_(new QTabBar(this)), model_(new SheetModel(instance, this)) {
     grid_->setModel(model_);
+    grid_->setItemDelegate(new ActiveCellDelegate(*grid_));
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::EditKeyPressed);
     grid_->horizontalHeader()->setDefaultSectionSize(72);

@@ -44,9 +44,13 @@ int SheetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SheetModel::data(const QModelIndex& index, int role) const {
-    if (!sheet_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!sheet_)
         return {};
     const Variant& value = sheet_->value(index.row() + 1, index.column() + 1);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | (value.isNumber() ? Qt::AlignRight : Qt::AlignLeft));
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
     if (value.isNumber() && role == Qt::DisplayRole)
         return QLocale(QLocale::Czech).toString(value.toNumber(), 'g', 15);
     return value.toText();
