@@ -198,19 +198,28 @@ int RecordWriter::room() const {
     return maxRecordData - static_cast<int>(out_.size() - start_ - 4);
 }
 
+void RecordWriter::reserve(qsizetype count) {
+    const qsizetype needed = out_.size() + count;
+    if (needed > out_.capacity())
+        out_.reserve(std::max(needed, 2 * out_.capacity()));
+}
+
 void RecordWriter::u16(std::uint16_t value) {
+    reserve(2);
     char bytes[2];
     qToLittleEndian(value, bytes);
     out_.append(bytes, 2);
 }
 
 void RecordWriter::u32(std::uint32_t value) {
+    reserve(4);
     char bytes[4];
     qToLittleEndian(value, bytes);
     out_.append(bytes, 4);
 }
 
 void RecordWriter::f64(double value) {
+    reserve(8);
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     char bytes[8];
@@ -219,6 +228,7 @@ void RecordWriter::f64(double value) {
 }
 
 void RecordWriter::characters(const QString& text, qsizetype from, qsizetype count, bool wide) {
+    reserve(wide ? 2 * count : count);
     const QChar* chars = text.constData() + from;
     if (!wide) {
         const qsizetype at = out_.size();

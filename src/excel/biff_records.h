@@ -129,7 +129,10 @@ public:
     int room() const;
     qsizetype position() const { return out_.size(); }
 
-    void u8(std::uint8_t value) { out_.append(static_cast<char>(value)); }
+    void u8(std::uint8_t value) {
+        reserve(1);
+        out_.append(static_cast<char>(value));
+    }
     void u16(std::uint16_t value);
     void u32(std::uint32_t value);
     void f64(double value);
@@ -142,6 +145,9 @@ public:
     void empty(std::uint16_t id);
 
 private:
+    // Makes room for `count` more bytes, doubling the capacity so that appending stays linear.
+    void reserve(qsizetype count);
+
     QByteArray& out_;
     qsizetype start_ = -1;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace excel {
 
@@ -194,7 +195,10 @@ private:
             }
             break;
         case Formula:
-            readFormula(data, records);
+            readFormula(data);
+            break;
+        case String:
+            readFormulaText(record, records);
             break;
         case Window2:
             active_ = (data.u16() & window2Active) != 0;
@@ -224,7 +228,8 @@ private:
         }
     }
 
-    void readFormula(ByteReader& data, RecordReader& records) {
+    void readFormula(ByteReader& data) {
+        pendingText_.reset();
         if (!cellPosition(data))
             return;
         const QByteArrayView result = data.bytes(8);
@@ -235,19 +240,26 @@ private:
         }
         const auto kind = std::uint8_t(result[0]);
         const auto value = std::uint8_t(result[2]);
-        if (kind == 0 && records.peekId() == String) {
-            std::vector<QByteArrayView> parts{records.next().data};
-            while (records.peekId() == Continue)
-                parts.push_back(records.next().data);
-            ContinuedReader text(std::move(parts));
-            const std::uint16_t count = text.u16();
-            const std::uint8_t flags = text.u8();
-            put(column_, text.characters(count, flags));
-        } else if (kind == 1) {
+        if (kind == 0)
+            pendingText_ = {row_, column_};
+        else if (kind == 1)
             put(column_, booleanText(value));
-        } else if (kind == 2) {
+        else if (kind == 2)
             put(column_, errorText(value));
-        }
+    }
+
+    // The text result of the formula read last; SHRFMLA, ARRAY or TABLE records may stand between them.
+    void readFormulaText(const Record& record, RecordReader& records) {
+        std::vector<QByteArrayView> parts{record.data};
+        while (records.peekId() == Continue)
+            parts.push_back(records.next().data);
+        if (!pendingText_)
+            return;
+        ContinuedReader text(std::move(parts));
+        const std::uint16_t count = text.u16();
+        const std::uint8_t flags = text.u8();
+        sheet_.setValue(pendingText_->first, pendingText_->second, text.characters(count, flags));
+        pendingText_.reset();
     }
 
     void readSelection(ByteReader& data) {
@@ -291,6 +303,7 @@ private:
     CellRect selection_;
     int activeRow_ = 0;
     int activeColumn_ = 0;
+    std::optional<std::pair<int, int>> pendingText_;
 };
 
 } // namespace

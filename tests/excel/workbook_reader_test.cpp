@@ -119,6 +119,8 @@ TEST(WorkbookReader, CellRecordsOfOtherWriters) {
             w.u8(1);
         });
         b.cell(Formula, 4, 1, [](RecordWriter& w) { specialResult(w, 0, 0); });
+        // A shared formula record may stand between the formula and its text result.
+        b.record(0x04BC, [](RecordWriter& w) { w.u32(0); });
         // The formula's text result, split over a CONTINUE record with a new flags byte.
         b.record(String, [](RecordWriter& w) {
             const QString text = QStringLiteral("abcčď");
