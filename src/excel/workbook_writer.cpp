@@ -19,8 +19,10 @@ constexpr std::uint16_t cellFormat = 15;
 // Shown gridlines, headers, zeros, default header colour, outline symbols.
 constexpr std::uint16_t window2Shown = 0x00B6;
 constexpr std::uint16_t window2ActiveTab = 0x0600;
-// Strings per bucket of the EXTSST index.
-constexpr std::uint16_t stringsPerBucket = 8;
+// Strings per bucket of the EXTSST index: at least 8, and no more than 128 buckets.
+std::uint16_t stringsPerBucket(qsizetype strings) {
+    return static_cast<std::uint16_t>(std::clamp<qsizetype>((strings + 127) / 128, 8, 0xFFFF));
+}
 // Streams shorter than this would go into the compound file's small-block stream, which some readers refuse.
 constexpr qsizetype minimumStreamSize = 4096;
 
@@ -133,6 +135,7 @@ struct StringStart {
 // Writes the SST and its CONTINUE records; strings are split between records as the format allows.
 std::vector<StringStart> writeSharedStrings(RecordWriter& out, const SharedStrings& shared) {
     std::vector<StringStart> starts;
+    const std::uint16_t bucket = stringsPerBucket(shared.strings.size());
     qsizetype recordStart = out.position();
     out.begin(Sst);
     out.u32(shared.uses);
@@ -148,7 +151,7 @@ std::vector<StringStart> writeSharedStrings(RecordWriter& out, const SharedStrin
         const int charSize = wide ? 2 : 1;
         if (out.room() < 3 + charSize)
             nextRecord();
-        if (i % stringsPerBucket == 0)
+        if (i % bucket == 0)
             starts.push_back({out.position(), static_cast<std::uint16_t>(out.position() - recordStart)});
         out.u16(static_cast<std::uint16_t>(text.size()));
         out.u8(wide ? 1 : 0);
@@ -167,12 +170,10 @@ std::vector<StringStart> writeSharedStrings(RecordWriter& out, const SharedStrin
     return starts;
 }
 
-void writeExtSst(RecordWriter& out, const std::vector<StringStart>& starts) {
+void writeExtSst(RecordWriter& out, const SharedStrings& shared, const std::vector<StringStart>& starts) {
     out.begin(ExtSst);
-    out.u16(stringsPerBucket);
+    out.u16(stringsPerBucket(shared.strings.size()));
     for (const StringStart& start : starts) {
-        if (out.room() < 8)
-            break;
         out.u32(static_cast<std::uint32_t>(start.streamOffset));
         out.u16(start.recordOffset);
         out.u16(0);
@@ -283,7 +284,7 @@ QByteArray writeWorkbookStream(const Book& book) {
     std::vector<qsizetype> offsetFields;
     for (int i = 0; i < book.sheetCount(); ++i)
         offsetFields.push_back(writeBoundSheet(out, book.sheet(i).name()));
-    writeExtSst(out, writeSharedStrings(out, shared));
+    writeExtSst(out, shared, writeSharedStrings(out, shared));
     out.empty(Eof);
 
     const qsizetype sheetsStart = stream.size();
