@@ -1,6 +1,7 @@
 #include "forms/design_font.h"
 #include "platform/program_info.h"
 #include "song/form1.h"
+#include "song/general.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -10,8 +11,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(program::title());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(designFont());
-    Form1 window;
-    window.startUp.Form_Load();
-    window.show();
+    // The program runs as long as its main window; the spreadsheet window and the boxes do not keep it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form1* window = Main();
+    if (!window)
+        return 1;
+    QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -11,6 +11,9 @@ MainMenu::MainMenu(Form1& form) : f(form) {
     f.mnuCislovat->onClick = [this] {
         mnuCislovat_Click();
     };
+    f.mnuKonec->onClick = [this] {
+        mnuKonec_Click();
+    };
 }
 
 void MainMenu::mnu2Rady_Click() {
@@ -28,4 +31,8 @@ void MainMenu::mnuCislovat_Click() {
     const bool shown = f.mnuCislovat->checked();
     f.keyboardLayout.ZobrazCislovani(shown);
     settings::save(QStringLiteral("Cislovani"), QStringLiteral("Index"), storedSettings::flagText(shown));
+}
+
+void MainMenu::mnuKonec_Click() {
+    f.close();
 }

@@ -11,6 +11,8 @@ public:
     void mnu2Rady_Click();
     // "Pomocné číslování": shows or hides the auxiliary numbering and stores the choice.
     void mnuCislovat_Click();
+    // "Konec": unloads the main window, which ends the program.
+    void mnuKonec_Click();
 
 private:
     Form1& f;

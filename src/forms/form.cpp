@@ -2,6 +2,7 @@
 
 #include "forms/twips.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
@@ -28,4 +29,10 @@ std::unique_ptr<MenuItem> Form::addItem(QMenu* menu, const QString& caption, con
     QAction* action = menu->addAction(caption);
     action->setShortcut(shortcut);
     return std::make_unique<MenuItem>(action);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (onUnload)
+        onUnload();
+    event->accept();
 }

@@ -3,6 +3,7 @@
 #include "forms/menu_item.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QMenu;
 
@@ -24,6 +25,12 @@ public:
     // A menu of the menu bar, and an item in a menu.
     QMenu* addMenu(const QString& caption);
     std::unique_ptr<MenuItem> addItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {});
+
+    // The window's Unload: runs when the window is closed (its close box, or close()).
+    std::function<void()> onUnload;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* client_;

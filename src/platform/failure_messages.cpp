@@ -9,3 +9,9 @@ void msgProgramFailure(int number) {
                program::contactText(),
            msg::Icon::Exclamation, QStringLiteral("Neočekávaná chyba programu."));
 }
+
+void msgUnexpectedFailure(int number) {
+    msgBox(QStringLiteral("Kontaktujte firmu ") + program::contactText() +
+               QStringLiteral(" a sdělte číslo chyby ") + QString::number(number),
+           msg::Icon::Critical, QStringLiteral("Neočekávaná chyba !"));
+}

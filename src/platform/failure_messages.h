@@ -3,3 +3,6 @@
 // Tells the user that an action failed with failure `number` and may go on: the "Neočekávaná chyba
 // programu." box.
 void msgProgramFailure(int number);
+
+// Tells the user that an action failed unexpectedly with failure `number`: the "Neočekávaná chyba !" box.
+void msgUnexpectedFailure(int number);

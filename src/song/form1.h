@@ -10,8 +10,10 @@
 #include "music/varimon12.h"
 #include "reading/grip_display.h"
 #include "reading/grip_labels.h"
+#include "reading/navigation_state.h"
 #include "resources/artwork.h"
 #include "song/keyboard_layout.h"
+#include "song/song_lifecycle.h"
 #include "song/start_up.h"
 
 #include <QKeySequence>
@@ -206,6 +208,8 @@ public:
     GripLabels gripLabels{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
+    NavigationState navigationState{*this};
+    SongLifecycle songLifecycle{*this};
     StartUp startUp{*this};
 
 private:

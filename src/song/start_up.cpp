@@ -2,13 +2,26 @@
 
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
+#include "song/excel_session.h"
 #include "song/form1.h"
 #include "song/stored_settings.h"
 
-void StartUp::Form_Load() {
-    // SetWindowPos topmost
-    // SpustExcel
+StartUp::StartUp(Form1& form) : f(form) {
+    f.onUnload = [this] {
+        Form_Unload();
+    };
+}
+
+bool StartUp::Form_Load() {
+    f.setTopmost(true);
+    if (!SpustExcel())
+        return false;
     PripravOkno();
+    return true;
+}
+
+void StartUp::Form_Unload() {
+    UkonciExcel();
 }
 
 void StartUp::PripravOkno() {

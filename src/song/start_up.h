@@ -2,13 +2,16 @@
 
 class Form1;
 
-// Brings the main window up: its pictures, the stored display options, the bass layout and the rest state.
+// Brings the main window up with the spreadsheet component (its pictures, the stored display options, the
+// bass layout and the rest state) and ends the run when the window closes.
 class StartUp {
 public:
-    explicit StartUp(Form1& form) : f(form) {}
+    explicit StartUp(Form1& form);
 
-    // The main window's Load.
-    void Form_Load();
+    // The main window's Load; false when the component could not start and the program has to end.
+    bool Form_Load();
+    // The main window's Unload.
+    void Form_Unload();
     // Sets the window up after Excel has started; a failure is reported and skips the remaining steps.
     void PripravOkno();
 

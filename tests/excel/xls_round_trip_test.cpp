@@ -1,6 +1,6 @@
 #include "excel/xls_file.h"
 #include "song_books.h"
-#include "xlrd_reader.h"
+#include "support/xlrd_reader.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "xlrd_reader.h"
+#include "support/xlrd_reader.h"
 
 #include <QFile>
 #include <QJsonArray>

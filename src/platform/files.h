@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// True when `cesta` is a folder the program can change into (tried by changing into it and back).
+bool FldExist(const QString& cesta);
+// True when a file (not a folder) of that path exists.
+bool fileExists(const QString& path);
+// Creates one folder whose parent exists; false when it cannot.
+bool makeFolder(const QString& path);
+// Deletes a file; false when it cannot.
+bool deleteFile(const QString& path);

@@ -1,0 +1,208 @@
+#include "excel/default_path.h"
+#include "excel/instance.h"
+#include "platform/program_info.h"
+#include "song/form1.h"
+#include "song/general.h"
+#include "song/module1.h"
+#include "song/songs_folder.h"
+#include "support/fake_ui.h"
+#include "support/xlrd_reader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString earlierPath = QStringLiteral("/srv/tabulky");
+
+// A run of the program in a home folder of its own, the component's default path set before it starts.
+class ProgramRun : public ::testing::Test {
+protected:
+    ProgramRun() : previousHome_(qgetenv("HOME")) {
+        qputenv("HOME", home_.path().toUtf8());
+        excel::defaults::setFilePath(earlierPath);
+    }
+    ~ProgramRun() override {
+        delete window.data();
+        if (Module1::AplikaceExcel) {
+            try {
+                Module1::AplikaceExcel->quit();
+            } catch (const Failure&) {
+                // Already quit by the test.
+            }
+            Module1::AplikaceExcel.reset();
+        }
+        Module1::NazevSkladby.clear();
+        excel::setApplicationFactory({});
+        qputenv("HOME", previousHome_);
+    }
+
+    // Closes the main window as the user would and lets it go.
+    void closeWindow() {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FakeUi ui;
+    QPointer<Form1> window;
+
+private:
+    QTemporaryDir home_;
+    QByteArray previousHome_;
+};
+
+// Puts a factory in place whose instances fail with `number` from the `failing`-th one on.
+void failFrom(int failing, int number) {
+    auto made = std::make_shared<int>(0);
+    excel::setApplicationFactory([=]() -> excel::Application {
+        if (++*made >= failing)
+            throw Failure(number, QStringLiteral("Tonarka Tabulky"));
+        return excel::Application(std::make_shared<excel::Instance>());
+    });
+}
+
+bool anyWindowShown() {
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(ProgramRun, StartsWithTheSongsFolderAsDefaultAndTheSpreadsheetBesideTheWindow) {
+    window = Main();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Module1::PuvodniCesta, earlierPath);
+    EXPECT_EQ(aplikaceExcel().defaultFilePath(), QDir::toNativeSeparators(songsFolder::path()));
+    EXPECT_TRUE(aplikaceExcel().isVisible());
+    EXPECT_FALSE(window->frameGeometry().intersects(aplikaceExcel().window()->frameGeometry()));
+    EXPECT_EQ(window->ImgBas(21).top(), 1710);
+}
+
+// A start-up failure: the failure number and the message that ends the program.
+struct StartFailure {
+    int failing;
+    int number;
+    const char* title;
+    msg::Icon icon;
+};
+
+static void PrintTo(const StartFailure& failure, std::ostream* out) {
+    *out << "instance " << failure.failing << " fails with " << failure.number;
+}
+
+class StartUpFailure : public ProgramRun, public ::testing::WithParamInterface<StartFailure> {};
+
+TEST_P(StartUpFailure, EndsTheProgramAfterItsMessage) {
+    failFrom(GetParam().failing, GetParam().number);
+    EXPECT_EQ(Main(), nullptr);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(ui.boxes[0].icon, GetParam().icon);
+    EXPECT_FALSE(Module1::AplikaceExcel);
+    EXPECT_FALSE(anyWindowShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StartUpFailure,
+    ::testing::Values(
+        StartFailure{1, 429, "Nenalezena externí aplikace. Program bude ukončen.", msg::Icon::Exclamation},
+        StartFailure{2, 429, "Nenalezena externí aplikace. Program bude ukončen.", msg::Icon::Exclamation},
+        StartFailure{1, 7, "Neočekávaná chyba !", msg::Icon::Critical}));
+
+TEST_F(ProgramRun, CannotStartMessageAndGenericMessageTexts) {
+    failFrom(1, 429);
+    Main();
+    failFrom(1, 7);
+    Main();
+    ASSERT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui.boxes[0].text, "Tento program vyžaduje instalaci Microsoft Excelu na Vašem počítači !\r\n"
+                                "Jestliže nemáte nainstalován Microsoft Excel verzi 97 nebo vyšší,\r\n"
+                                "nelze tento program z licenčních důvodů používat !");
+    EXPECT_EQ(ui.boxes[1].text, "Kontaktujte firmu " + program::contactText() + " a sdělte číslo chyby 7");
+}
+
+TEST_F(ProgramRun, ClosingWithoutSongQuitsAndRestoresTheDefaultPath) {
+    window = Main();
+    closeWindow();
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_FALSE(Module1::AplikaceExcel);
+    EXPECT_EQ(excel::defaults::filePath(), earlierPath);
+}
+
+TEST_F(ProgramRun, ClosingThroughTheMenuSavesTheOpenSong) {
+    window = Main();
+    ui.inputs.enqueue(QStringLiteral("Na konec"));
+    window->cmdNovaSkladba.click();
+    aplikaceExcel().range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
+
+    window->mnuKonec->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(window);
+    EXPECT_EQ(ui.boxes.size(), 1); // the songs folder was created
+    EXPECT_FALSE(Module1::AplikaceExcel);
+    EXPECT_EQ(excel::defaults::filePath(), earlierPath);
+    const auto sheets = readWithXlrd(songsFolder::path() + QStringLiteral("/Na konec.xls"));
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_EQ(sheets[0].name, "Varimon XII");
+    ASSERT_EQ(sheets[0].cells.size(), 1u);
+    EXPECT_EQ(std::get<2>(sheets[0].cells[0]).toString(), "c1,");
+}
+
+TEST_F(ProgramRun, ClosingAfterTheUserClosedOnlyTheSongSavesNothingAndSaysNothing) {
+    window = Main();
+    ui.inputs.enqueue(QStringLiteral("Zavřená"));
+    window->cmdNovaSkladba.click();
+    ui.boxes.clear();
+    aplikaceExcel().activeWorkbook().close();
+    closeWindow();
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(excel::defaults::filePath(), earlierPath);
+}
+
+// What the user did to the component before closing the program, and the one message that follows.
+struct LateFailure {
+    const char* what;
+    const char* text;
+};
+
+static void PrintTo(const LateFailure& failure, std::ostream* out) {
+    *out << failure.what;
+}
+
+class ClosingAfter : public ProgramRun, public ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(ClosingAfter, ShowsOneMessageAndStillEnds) {
+    window = Main();
+    ui.inputs.enqueue(QStringLiteral("Píseň"));
+    window->cmdNovaSkladba.click();
+    ui.boxes.clear();
+    if (QString::fromUtf8(GetParam().what) == "quit")
+        aplikaceExcel().quit();
+    else
+        QDir(songsFolder::path()).removeRecursively();
+
+    closeWindow();
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Nestandardní ukončení.");
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes[0].text, QString::fromUtf8(GetParam().text));
+    EXPECT_FALSE(Module1::AplikaceExcel);
+    EXPECT_EQ(excel::defaults::filePath(), earlierPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ClosingAfter,
+    ::testing::Values(
+        LateFailure{"quit", "Nezavírejte příště prosím Excel ručně !\r\nAplikace si ho ovládá sama."},
+        LateFailure{"folder removed", "Chyba při ukládání souboru !\r\nData v písni mohou být ztracena."}));

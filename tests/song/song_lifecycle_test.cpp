@@ -1,0 +1,366 @@
+#include "platform/program_info.h"
+#include "song/module1.h"
+#include "song/songs_folder.h"
+#include "song_run.h"
+#include "support/xlrd_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using SongOpen = SongRunTest;
+using NewSong = SongRunTest;
+using SheetList = SongRunTest;
+using EndOfSong = SongRunTest;
+
+// The cell address of the song's active cell.
+QString activeAddress() {
+    return aplikaceExcel().activeCell().address();
+}
+
+void touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+// --- Open ---
+
+TEST_F(SongOpen, CancelledChangesNothing) {
+    ui.files.enqueue(std::nullopt);
+    f.show();
+    f.cmdEdit.click();
+    EXPECT_EQ(ui.fileTitles, QStringList{"Vyberte písničku, kterou chcete zkoušet !"});
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.caption(), "Tonarka");
+    EXPECT_FALSE(f.cmdEndEdit.enabled());
+    EXPECT_TRUE(f.cmdEdit.enabled());
+}
+
+TEST_F(SongOpen, GoodFileOpensOnItsRowWithTheSongControls) {
+    const QString folder = makeSongsFolder();
+    writeSong(folder + QStringLiteral("/Píseň.xls"));
+    touch(folder + QStringLiteral("/Píseň.mp3"));
+    touch(folder + QStringLiteral("/Píseň.wav"));
+
+    open(folder + QStringLiteral("/Píseň.xls"));
+
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Module1::NazevSkladby, "Píseň.xls");
+    EXPECT_EQ(f.caption(), "Píseň.xls");
+    EXPECT_EQ(activeAddress(), "$B$12");
+    EXPECT_EQ(f.lblTon.caption(), "12");
+    EXPECT_EQ(f.RadekStranky, 12);
+    EXPECT_EQ(f.ZacatekStranky, 12);
+    EXPECT_EQ(f.PoradiHmatu, 1);
+    EXPECT_EQ(f.Combo1.items(), (QStringList{"Varimon XII", "Ladění 2", "List3"}));
+    EXPECT_EQ(f.Combo1.text(), "Varimon XII");
+    EXPECT_EQ(f.lblLadeni.caption(), "Varimon XII");
+    EXPECT_TRUE(f.Combo1.enabled());
+    EXPECT_FALSE(f.cmdEdit.enabled());
+    EXPECT_FALSE(f.cmdNovaSkladba.enabled());
+    EXPECT_FALSE(f.mnuOtevrit->enabled());
+    EXPECT_FALSE(f.mnuNovaPisen->enabled());
+    EXPECT_TRUE(f.mnuKonecPisne->enabled());
+    for (const Control* command : {&f.cmdEndEdit, &f.cmdTah, &f.cmdTlakNoty, &f.cmdReadTlak, &f.cmdPrvni,
+                                   &f.cmdPosledni, &f.cmdDalsiTah, &f.cmdJakDal, &f.cmdTimer, &f.cmdPredchozi,
+                                   &f.cmdPredTlak, &f.cmdPredTah, &f.cmdJakDalZpet})
+        EXPECT_TRUE(command->enabled()) << command->name().toStdString();
+    EXPECT_TRUE(f.Slider1.visible());
+    EXPECT_TRUE(f.lblTempo.visible());
+    EXPECT_TRUE(f.cmdZvuk(0).visible());
+    EXPECT_FALSE(f.cmdZvuk(1).visible());
+    EXPECT_TRUE(f.cmdZvuk(2).visible());
+}
+
+TEST_F(SongOpen, DamagedFileIsReportedAndTheWindowComesBack) {
+    const QString path = home(QStringLiteral("Poškozená.xls"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("To není sešit, jen text s příponou xls.");
+    file.close();
+
+    open(path);
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Pravděpodobně poškozený soubor.");
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes[0].text,
+              "Soubor nelze otevřít !\r\nZřejmě se pokoušíte otevřít poškozený soubor \r\n" +
+                  QDir::toNativeSeparators(path) +
+                  "\r\nPokuste se otevřít soubor přímo v Microsoft Office a uložit případné změny pokud se "
+                  "otevření podaří !\r\n\r\nPak to zkuste znovu.\r\n\r\nJestliže soubor nepůjde otevřít ani "
+                  "náhradním způsobem, můžete jej zaslat k opravě na:\r\n" +
+                  program::contactText());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Module1::NazevSkladby, "");
+    EXPECT_EQ(f.caption(), "Tonarka");
+    EXPECT_TRUE(f.cmdEdit.enabled());
+}
+
+TEST_F(SongOpen, MenuItemOpensAsTheButtonDoes) {
+    const QString path = home(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    ui.files.enqueue(path);
+    f.mnuOtevrit->click();
+    EXPECT_EQ(Module1::NazevSkladby, "Píseň.xls");
+}
+
+// --- New song ---
+
+TEST_F(NewSong, CreatesTheMissingFoldersAndAnXlsFileWithItsFirstSheetNamed) {
+    QDir().mkpath(home(QStringLiteral("Dokumenty")));
+    ui.inputs.enqueue(QStringLiteral("Nová"));
+
+    f.cmdNovaSkladba.click();
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Pracovní adresář neexistuje.");
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes[0].text,
+              "Cesta do " + QDir::toNativeSeparators(home(QStringLiteral("Dokumenty/Vuvozevad/Tonarka"))) +
+                  " nebyla nalezena.\r\nAby mohl program správně pracovat, bude nyní vytvořena tato "
+                  "složka.\r\nDo ní se budou ukládat Vaše skladby.");
+    EXPECT_EQ(ui.inputPrompts, QStringList{"Zadejte název nové písničky."});
+    EXPECT_EQ(Module1::NazevSkladby, "Nová.xls");
+    EXPECT_EQ(f.caption(), "Nová.xls");
+    EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Varimon XII");
+    EXPECT_EQ(f.lblLadeni.caption(), "Varimon XII");
+    EXPECT_EQ(f.Combo1.text(), "Varimon XII");
+    EXPECT_EQ(f.Combo1.listCount(), 0);
+    EXPECT_TRUE(f.cmdEndEdit.enabled());
+    EXPECT_FALSE(f.cmdNovaSkladba.enabled());
+
+    f.cmdEndEdit.click();
+    const auto sheets = readWithXlrd(songsFolder::path() + QStringLiteral("/Nová.xls"));
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_EQ(sheets[0].name, "Varimon XII");
+}
+
+TEST_F(NewSong, WithoutDocumentsFolderCreatesBothParents) {
+    ui.inputs.enqueue(QStringLiteral("Nová"));
+    f.cmdNovaSkladba.click();
+    EXPECT_EQ(titles(), QStringList{"Pracovní adresář neexistuje."});
+    EXPECT_TRUE(QFileInfo(songsFolder::path() + QStringLiteral("/Nová.xls")).isFile());
+}
+
+TEST_F(NewSong, EmptyOrCancelledNameDoesNothing) {
+    makeSongsFolder();
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(), std::optional<QString>(QString())}) {
+        ui.inputs.enqueue(answer);
+        f.cmdNovaSkladba.click();
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
+    EXPECT_EQ(Module1::NazevSkladby, "");
+}
+
+TEST_F(NewSong, ExistingNameKeptWhenAnsweredNo) {
+    const QString path = makeSongsFolder() + QStringLiteral("/Stará.xls");
+    writeSong(path);
+    ui.inputs.enqueue(QStringLiteral("Stará"));
+    ui.answers.enqueue(msg::Answer::No);
+
+    f.cmdNovaSkladba.click();
+
+    ASSERT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui.boxes[0].title, "Tato skladba již existuje!");
+    EXPECT_EQ(ui.boxes[0].text, "Přejete si vymazat z disku původní písničku a nahradit ji novou ?");
+    EXPECT_EQ(ui.boxes[0].buttons, msg::Buttons::YesNo);
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes[1].title, "Založení nové skladby přerušeno.");
+    EXPECT_EQ(ui.boxes[1].text, "Začněte znovu a zadejte jiný název písně.");
+    EXPECT_EQ(ui.boxes[1].icon, msg::Icon::Information);
+    EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
+    EXPECT_EQ(readWithXlrd(path).size(), 3u);
+}
+
+TEST_F(NewSong, ExistingNameReplacedWhenAnsweredYes) {
+    const QString path = makeSongsFolder() + QStringLiteral("/Stará.xls");
+    writeSong(path);
+    ui.inputs.enqueue(QStringLiteral("Stará"));
+    ui.answers.enqueue(msg::Answer::Yes);
+
+    f.cmdNovaSkladba.click();
+    f.cmdEndEdit.click();
+
+    EXPECT_EQ(titles(), QStringList{"Tato skladba již existuje!"});
+    const auto sheets = readWithXlrd(path);
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets[0].name, "Varimon XII");
+    EXPECT_TRUE(sheets[0].cells.empty());
+}
+
+TEST_F(NewSong, FileThatCannotBeDeletedIsKept) {
+    // A folder of the song's name stands where the file would go; it cannot be deleted as a file.
+    const QString path = makeSongsFolder() + QStringLiteral("/Zamčená.xls");
+    QDir().mkpath(path);
+    ui.inputs.enqueue(QStringLiteral("Zamčená"));
+    ui.answers.enqueue(msg::Answer::Yes);
+
+    f.cmdNovaSkladba.click();
+
+    EXPECT_EQ(titles(), (QStringList{"Tato skladba již existuje!", "Chyba při mazání souboru.",
+                                     "Založení nové skladby přerušeno."}));
+    EXPECT_EQ(ui.boxes[1].text, "Soubor nelze smazat. Přístup byl odmítnut.");
+    EXPECT_EQ(ui.boxes[1].icon, msg::Icon::Critical);
+    EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
+    EXPECT_EQ(Module1::NazevSkladby, "");
+}
+
+TEST_F(NewSong, FolderThatCannotTakeTheFileIsReported) {
+    makeSongsFolder();
+    ui.inputs.enqueue(QStringLiteral("chybí/Nová"));
+    f.cmdNovaSkladba.click();
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Pracovní adresář neexistuje.");
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
+    EXPECT_EQ(ui.boxes[0].text, "Cesta " +
+                                    QDir::toNativeSeparators(home(QStringLiteral("Dokumenty/Vuvozevad"))) +
+                                    " nenalezena. Aby mohl program správně pracovat, vytvořte nejprve ručně "
+                                    "tento adresář !!!");
+    EXPECT_EQ(Module1::NazevSkladby, "");
+    EXPECT_FALSE(f.cmdEndEdit.enabled());
+}
+
+// --- Sheet list ---
+
+TEST_F(SheetList, ChoosingAnotherSheetKeepsTheRowAndSaves) {
+    const QString path = home(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    open(path);
+
+    f.Combo1.choose(1);
+
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Ladění 2");
+    EXPECT_EQ(activeAddress(), "$B$12");
+    EXPECT_EQ(f.lblLadeni.caption(), "Ladění 2");
+    aplikaceExcel().activeWorkbook().close();
+    aplikaceExcel().workbooks().open(path);
+    EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Ladění 2");
+}
+
+TEST_F(SheetList, SheetRenamedInTheSpreadsheetIsTakenOverWithAMessage) {
+    const QString path = home(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    open(path);
+    aplikaceExcel().sheets().item(2).setName(QStringLiteral("Jiné ladění"));
+
+    f.Combo1.choose(1);
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Opakujte akci !!!");
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
+    EXPECT_EQ(
+        ui.boxes[0].text,
+        "Požadavek na volbu jiného listu nemohl být proveden, neboť původní název listu uživatel změnil. "
+        "Tato změna byla nyní programem akceptována avšak nelze jednoznačně určit Váš záměr, neboť list "
+        "který volíte již neexistuje. Zvolte prosím požadovaný list znovu !");
+    EXPECT_EQ(f.Combo1.items(), (QStringList{"Varimon XII", "Jiné ladění", "List3"}));
+    EXPECT_EQ(f.Combo1.text(), "Varimon XII");
+    EXPECT_EQ(f.lblLadeni.caption(), "Varimon XII");
+    EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Varimon XII");
+}
+
+TEST_F(SheetList, SongWindowGoneChangesNothing) {
+    const QString path = home(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    open(path);
+    aplikaceExcel().activeWorkbook().close();
+    f.Combo1.choose(1);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(f.lblLadeni.caption(), "Varimon XII");
+}
+
+// --- End of song ---
+
+TEST_F(EndOfSong, SavesClosesAndReturnsToTheNoSongState) {
+    const QString path = home(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    open(path);
+    aplikaceExcel().range(QStringLiteral("A1")).setValue(QStringLiteral("Slabika"));
+    f.lblStupnice.setCaption(QStringLiteral("C dur"));
+
+    f.mnuKonecPisne->click();
+
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
+    EXPECT_EQ(f.lblStupnice.caption(), "");
+    expectNoSong();
+    const auto sheets = readWithXlrd(path);
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_EQ(std::get<2>(sheets[0].cells.front()).toString(), "Slabika");
+}
+
+// How the user lost the song in the spreadsheet window, and the message the end of the song then shows.
+struct LostSong {
+    const char* how;
+    const char* title;
+    const char* text;
+};
+
+static void PrintTo(const LostSong& lost, std::ostream* out) {
+    *out << lost.how;
+}
+
+class EndOfLostSong : public SongRunTest, public ::testing::WithParamInterface<LostSong> {};
+
+TEST_P(EndOfLostSong, IsReportedAndTheWindowReturnsToTheNoSongState) {
+    const QString how = QString::fromUtf8(GetParam().how);
+    const QString path = home(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    open(path);
+    if (how == "closed, another open") {
+        aplikaceExcel().workbooks().add();
+        aplikaceExcel().windows(QStringLiteral("Píseň.xls")).activate();
+    }
+    if (how == "quit")
+        aplikaceExcel().quit();
+    else
+        aplikaceExcel().activeWorkbook().close();
+
+    f.cmdEndEdit.click();
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(ui.boxes[0].text, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
+    expectNoSong();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lost, EndOfLostSong,
+    ::testing::Values(
+        LostSong{"closed, another open", "Nenalezena aktuální skladba.",
+                 "Píseň nelze uložit !\r\nUživatel, nebo jiný program zavřel soubor s aktuální skladbou.\r\n"
+                 "Pro příště prosím nezavírejte soubory Excelu ručně !"},
+        LostSong{"closed, none open", "Nenalezena externí aplikace.",
+                 "Soubor nelze uložit !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
+                 "Tato chyba může způsobit nestabilitu systému !"},
+        LostSong{"quit", "Nenalezena externí aplikace.",
+                 "Soubor nelze uložit !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
+                 "Tato chyba může způsobit nestabilitu systému !"}));
+
+TEST_F(EndOfSong, SaveFailureKeepsTheSongOpen) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Píseň.xls"));
+    writeSong(path);
+    open(path);
+    folder.remove();
+
+    f.cmdEndEdit.click();
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Neočekávaná chyba !");
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
+    EXPECT_EQ(ui.boxes[0].text, "Kontaktujte firmu " + program::contactText() + " a sdělte číslo chyby 1004");
+    EXPECT_EQ(Module1::NazevSkladby, "Píseň.xls");
+    EXPECT_TRUE(f.cmdEndEdit.enabled());
+}
