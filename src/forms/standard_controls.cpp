@@ -14,8 +14,11 @@ namespace {
 void applyColors(QWidget* widget, QPalette::ColorRole backRole, OleColor back, OleColor fore) {
     QPalette palette = widget->palette();
     palette.setColor(backRole, oleColor::toQColor(back));
-    palette.setColor(QPalette::ButtonText, oleColor::toQColor(fore));
-    palette.setColor(QPalette::WindowText, oleColor::toQColor(fore));
+    // A disabled control keeps the style's greyed text, so the user sees that it cannot be used.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, oleColor::toQColor(fore));
+        palette.setColor(group, QPalette::WindowText, oleColor::toQColor(fore));
+    }
     widget->setPalette(palette);
 }
 } // namespace

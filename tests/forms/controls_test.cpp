@@ -68,6 +68,15 @@ TEST(Controls, DisabledButtonIgnoresClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Controls, DisabledButtonTextIsGreyedEvenWithItsOwnColours) {
+    QWidget container;
+    CommandButton button(&container, QStringLiteral("cmdEndEdit"));
+    button.setForeColor(oleColor::red);
+    const QPalette palette = button.widget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), oleColor::toQColor(oleColor::red));
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText), oleColor::toQColor(oleColor::red));
+}
+
 TEST(Controls, TimerRunsOnlyWhenEnabledWithAnInterval) {
     Timer timer;
     timer.setInterval(2000);
