@@ -74,13 +74,15 @@ msg::Answer QtUiServices::msgBox(const QString& text, msg::Buttons buttons, msg:
 
 std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QString& title,
                                               const QString& defaultText) {
-    bool accepted = false;
-    QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? program::title() : title,
-                              prompt, QLineEdit::Normal, defaultText, &accepted);
-    if (!accepted)
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? program::title() : title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Storno"));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return box.textValue();
 }
 
 std::optional<QString> QtUiServices::openFileName(const QString& filter, const QString& title,

@@ -155,9 +155,10 @@ void SongLifecycle::cmdNovaSkladba_Click() {
     try {
         excel::Application& app = aplikaceExcel();
         app.workbooks().add();
+        // Named before the first save, so that the file holds the song's sheet name from the start.
+        app.activeSheet().setName(QStringLiteral("Varimon XII"));
         app.activeWorkbook().saveAs(path, excel::workbookNormal, QString(), QString(), false, false);
         Module1::NazevSkladby = app.activeWorkbook().name();
-        app.activeSheet().setName(QStringLiteral("Varimon XII"));
         PovolOvladaniPisne();
         NastavPoOtevreni();
         f.setCaption(app.activeWorkbook().name());

@@ -135,8 +135,6 @@ TEST_F(NewSong, CreatesTheMissingFoldersAndAnXlsFileWithItsFirstSheetNamed) {
     EXPECT_EQ(f.Combo1.listCount(), 0);
     EXPECT_TRUE(f.cmdEndEdit.enabled());
     EXPECT_FALSE(f.cmdNovaSkladba.enabled());
-
-    f.cmdEndEdit.click();
     const auto sheets = readWithXlrd(songsFolder::path() + QStringLiteral("/Nová.xls"));
     ASSERT_FALSE(sheets.empty());
     EXPECT_EQ(sheets[0].name, "Varimon XII");
