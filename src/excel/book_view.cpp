@@ -40,6 +40,12 @@ BookView::BookView(Instance& instance, Book& book, QWidget* parent)
     showSheets();
 }
 
+BookView::~BookView() {
+    // The grid and the tabs die after this view: they must not call back into it.
+    grid_->selectionModel()->disconnect(this);
+    sheetTabs_->disconnect(this);
+}
+
 void BookView::showSheets() {
     const QScopedValueRollback guard(syncing_, true);
     while (sheetTabs_->count() > book_.sheetCount())
@@ -80,7 +86,7 @@ void BookView::onSelectionChanged(const Sheet* sheet) {
 }
 
 void BookView::onSheetTabChosen(int index) {
-    if (syncing_ || index < 0 || index >= book_.sheetCount())
+    if (syncing_ || index < 0 || index >= book_.sheetCount() || !instance_.isRunning())
         return;
     instance_.selectSheet(book_.sheet(index));
 }
@@ -88,7 +94,7 @@ void BookView::onSheetTabChosen(int index) {
 void BookView::onCurrentCellChanged() {
     Sheet* sheet = model_->sheet();
     const QModelIndex current = grid_->currentIndex();
-    if (syncing_ || !sheet || !current.isValid())
+    if (syncing_ || !sheet || !current.isValid() || !instance_.isRunning())
         return;
     const QScopedValueRollback guard(syncing_, true);
     const int row = current.row() + 1;

@@ -18,6 +18,7 @@ class BookView : public QWidget {
 
 public:
     BookView(Instance& instance, Book& book, QWidget* parent = nullptr);
+    ~BookView() override;
 
     Book& book() const { return book_; }
     QTableView& grid() const { return *grid_; }
