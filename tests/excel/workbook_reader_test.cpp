@@ -185,7 +185,8 @@ TEST(WorkbookReader, SelectionOfTheActivePane) {
         selection(0, 40);
         selection(1, 9);
     });
-    const Sheet& sheet = readWorkbookStream(stream, QStringLiteral("x.xls"))->sheet(0);
+    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+    const Sheet& sheet = book->sheet(0);
     EXPECT_EQ(sheet.activeRow(), 40);
     EXPECT_EQ(sheet.activeColumn(), 2);
     EXPECT_EQ(sheet.selection(), (CellRect{40, 2, 45, 2}));

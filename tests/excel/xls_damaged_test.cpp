@@ -42,7 +42,7 @@ TEST(XlsDamaged, FilesThatAreNoWorkbook) {
     const QByteArray song = smallSong();
     expectRefused(QByteArray(), "an empty file");
     expectRefused(random, "random bytes");
-    expectRefused(QByteArray("PK\x03\x04 this is a zip archive", 28), "another format");
+    expectRefused(QByteArray("PK\x03\x04 this is a zip archive"), "another format");
     expectRefused(QByteArray("A;B;C\r\n1;2;3\r\n"), "a text file");
     expectRefused(song.left(512), "the header alone");
     expectRefused(song.left(song.size() / 2), "a truncated workbook");
