@@ -9,12 +9,15 @@ ActiveCellDelegate::ActiveCellDelegate(QTableView& grid) : QStyledItemDelegate(&
 
 void ActiveCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-    QStyleOptionViewItem plain = option;
-    if (index == grid_.currentIndex())
-        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    QStyledItemDelegate::paint(painter, plain, index);
-    if (index != grid_.currentIndex())
+    if (index != grid_.currentIndex()) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
+    }
+    // The active cell stands out by its frame, on the plain background even inside a selection.
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    painter->fillRect(option.rect, option.palette.base());
+    QStyledItemDelegate::paint(painter, plain, index);
     painter->save();
     painter->setPen(QPen(QColor(0x21, 0x73, 0x46), 2));
     painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
