@@ -15,3 +15,10 @@ void msgUnexpectedFailure(int number) {
                QStringLiteral(" a sdělte číslo chyby ") + QString::number(number),
            msg::Icon::Critical, QStringLiteral("Neočekávaná chyba !"));
 }
+
+void msgSongWindowLost() {
+    msgBox(QStringLiteral("Soubor nelze aktivovat !\r\n"
+                          "Uživatel, nebo jiný program zavřel Excel.\r\n"
+                          "Tato chyba může způsobit nestabilitu systému !"),
+           msg::Icon::Exclamation, QStringLiteral("Nenalezena externí aplikace."));
+}

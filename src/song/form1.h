@@ -7,10 +7,13 @@
 #include "forms/painted_controls.h"
 #include "forms/standard_controls.h"
 #include "forms/timer.h"
+#include "music/cls_intervaly.h"
 #include "music/varimon12.h"
 #include "reading/grip_display.h"
 #include "reading/grip_labels.h"
+#include "reading/interval_display.h"
 #include "reading/navigation_state.h"
+#include "reading/staff_page.h"
 #include "resources/artwork.h"
 #include "song/keyboard_layout.h"
 #include "song/song_lifecycle.h"
@@ -19,6 +22,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <memory>
+#include <optional>
 
 // The main window: the instrument (treble buttons, piano keys, bass buttons), the entry staff, the staff
 // page and every command of the program. Controls keep their design names; the subsystems work on them.
@@ -202,10 +206,14 @@ public:
     QString Prstoklad;         // fingering marks of the grip being entered
     bool SmerTlak = false;     // bellows direction of the button entry, true for push
     Varimon12 Klic;            // the tone model
+    // The interval engine, made when the first interval is shown.
+    std::optional<clsIntervaly> Intervaly;
 
     // --- Subsystems: each wires its controls' events to its handlers ---
     GripDisplay gripDisplay{*this};
     GripLabels gripLabels{*this};
+    IntervalDisplay intervalDisplay{*this};
+    StaffPage staffPage{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
     NavigationState navigationState{*this};

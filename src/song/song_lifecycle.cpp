@@ -131,7 +131,7 @@ void SongLifecycle::cmdEdit_Click() {
             f.ZacatekStranky = f.RadekStranky;
             f.lblTon.setCaption(QString::number(f.RadekStranky));
             // ZobrazPopisHmatu
-            // ZobrazStrankuNot
+            f.staffPage.ZobrazStrankuNot();
         }
     } catch (const Failure& failure) {
         msgOpenFailure(failure, path);
@@ -196,10 +196,10 @@ void SongLifecycle::cmdEndEdit_Click() {
     f.cmdNovaSkladba.setEnabled(true);
     f.gripDisplay.UvolniDiskant();
     f.gripDisplay.UvolniBasy();
-    // UvolniIntervaly
+    f.intervalDisplay.UvolniIntervaly();
     // UvolniKlavesy
-    // SkryjNoty
-    // SmazSlabiky
+    f.staffPage.SkryjNoty();
+    f.staffPage.SmazSlabiky();
     // SmazTonyKlaves
     // cmdUvolNoty_Click
     // VratPultony
@@ -219,7 +219,7 @@ void SongLifecycle::Combo1_Click() {
         f.lblLadeni.setCaption(f.Combo1.text());
         // CtiPodleSmeru
         // ZobrazPopisHmatu
-        // ZobrazStrankuNot
+        f.staffPage.ZobrazStrankuNot();
         app.activeWorkbook().save();
     } catch (const Failure& failure) {
         if (failure.number() != Failure::SubscriptOutOfRange) {
