@@ -1,13 +1,217 @@
 #include "reading/grip_display.h"
 
+#include "music/cls_noty.h"
+#include "platform/failure.h"
+#include "platform/failure_messages.h"
+#include "platform/ui_services.h"
+#include "reading/tone_messages.h"
 #include "song/form1.h"
+#include "song/grip_cursor.h"
+#include "song/module1.h"
+#include "song/treble_layout.h"
+
+#include <cmath>
 
 namespace {
+constexpr OleColor pushKey = 0x800080;
+constexpr OleColor pullKey = 0xC00000;
+constexpr int maxNotes = 5;
+constexpr int noteRestTop = 9980;
+constexpr int flatRestTop = 9840;
+constexpr int sharpRestTop = 9880;
+
 // The index of a face in a two-face pool: the button's Tag, 0 light or 1 dark.
 int faceIndex(const Control& face) {
     return face.tag().toInt();
 }
+
+// The button number of a fingering mark as a whole number 0..255: failure 13 when it is no number, 6 when
+// it lies outside.
+int markedButton(const QString& text) {
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw Failure(Failure::TypeMismatch, QStringLiteral("Tonarka"));
+    const double rounded = std::nearbyint(number);
+    if (rounded < 0 || rounded > 255)
+        throw Failure(Failure::Overflow, QStringLiteral("Tonarka"));
+    return static_cast<int>(rounded);
+}
+
+// The text before the first `separator` of `text`; failure 5 when there is none.
+QString textBefore(const QString& text, QChar separator) {
+    const qsizetype at = text.indexOf(separator);
+    if (at < 0)
+        throw Failure(Failure::InvalidArgument, QStringLiteral("Tonarka"));
+    return text.left(at);
+}
+
+void msgTooManyTones() {
+    msgBox(QStringLiteral("Maximální počet současně stisknutých knoflíků je sedm.\r\n"
+                          "Případné další zapsané tóny v tomto hmatu budou ignorovány."),
+           msg::Icon::Exclamation, QStringLiteral("Kolik máte prstů ?"));
+}
+
+void msgTooManyNotes() {
+    msgBox(QStringLiteral("Maximální počet současně stisknutých knoflíků pravou rukou je pět.\r"
+                          "Je to podle počtu prstů na pravé ruce.\r"
+                          "Jestliže jste víceprstý mutant, kontaktujte prosím autora a bude\r"
+                          "pro Vás zdarma vyrobena specielní verze Bravíka."),
+           msg::Icon::Critical, QStringLiteral("Mnohoprstost !"));
+}
+
+void msgSongWindowGone() {
+    msgBox(QStringLiteral("Soubor nelze aktivovat !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
+                          "Tato chyba může způsobit nestabilitu systému !"),
+           msg::Icon::Exclamation, QStringLiteral("Nenalezena externí aplikace."));
+}
+
+void msgBadFingeringKind() {
+    msgBox(QStringLiteral("Neočekávaná hodnota ve značení prstokladu."), msg::Icon::Critical,
+           QStringLiteral("Chyba !"));
+}
+
+void msgNoFingeredButton() {
+    msgBox(QStringLiteral("Požadavek na vyznačení prstokladu nemohl být proveden, neboť záznam ve sloupci V "
+                          "neobsahuje platnou hodnotu. Knoflík, na který odkazuje tento záznam, neexistuje. "
+                          "Pro odstranění této chyby smažte prosím v Excelu na aktuálním řádku ve sloupci V "
+                          "celý obsah buňky. Data o aktuálním hmatu zůstanou zachována. Prstoklad pak včetně "
+                          "potvrzení hmatu můžete zapsat znovu."),
+           msg::Icon::Exclamation, QStringLiteral("Chyba č. 340."));
+}
 } // namespace
+
+void GripDisplay::ZobrazHmat(bool tlak) {
+    pripravZobrazeni();
+    try {
+        aplikaceExcel().windows(Module1::NazevSkladby).activate();
+        VyberSloupecB();
+        f.gripLabels.ZobrazPopisHmatu();
+        if (aplikaceExcel().activeCell().value().isBlank())
+            return;
+        if (!zobrazTony(tlak))
+            return;
+        ZobrazPrstoklad();
+        // cmdInterval_Click / cmdSpodInterval_Click for pinned intervals
+    } catch (const Failure& failure) {
+        if (failure.number() == Failure::SubscriptOutOfRange)
+            msgSongWindowGone();
+        else
+            msgUnexpectedFailure(failure.number());
+    }
+}
+
+void GripDisplay::pripravZobrazeni() {
+    // UvolniIntervaly
+    UvolniDiskant();
+    UvolniKlavesy();
+    UvolniBasy();
+    f.releaseCommands.cmdUvolNoty_Click();
+    f.releaseCommands.VratPultony();
+    f.entryStaffSlots.SmazTonyKlaves();
+    f.Zapis.NastavStupnici(f.cmdStupnice.caption());
+    if (f.mnu2Rady->checked())
+        f.gripLabels.NactiTony();
+    else
+        f.gripLabels.SmazPopisyKnofliku();
+    f.cmdJakDal.setBackColor(oleColor::inactiveBorder);
+    f.cmdJakDalZpet.setBackColor(oleColor::inactiveBorder);
+}
+
+bool GripDisplay::zobrazTony(bool tlak) {
+    excel::Application& app = aplikaceExcel();
+    const clsNoty noty;
+    int note = 0;
+    int sign = 0;
+    while (!app.activeCell().value().isBlank()) {
+        const QString tone = app.activeCell().value().toText();
+        if (tone == QLatin1String("Tah") || tone == QLatin1String("Tlak")) {
+            msgTooManyTones();
+            return false;
+        }
+        f.Klic.DejCisloTonu(tone);
+        const int n = static_cast<int>(f.Klic.Vysledek.toNumber());
+        if (n == 99) {
+            msgToneNotFound(tone);
+            return false;
+        }
+        rozsvitKnoflik(n, tlak);
+        f.lblTonKlav(n).setCaption(tone);
+        if (note == maxNotes) {
+            msgTooManyNotes();
+            return false;
+        }
+        nakresliNotu(noty, tone, note, sign);
+        app.activeCell().offset(0, 1).range(QStringLiteral("A1")).select();
+    }
+    return true;
+}
+
+void GripDisplay::rozsvitKnoflik(int n, bool tlak) {
+    Image& face = f.imgDiskant(n);
+    face.setPicture((tlak ? f.imgKnofTlakTmavy : f.imgKnofTahTmavy)(faceIndex(face)).picture());
+    f.cmdKlavesa(n).setBackColor(tlak ? pushKey : pullKey);
+    if (treble::hasDuplicate(n)) {
+        Image& duplicate = f.imgDiskantPom(n);
+        duplicate.setPicture(
+            (tlak ? f.imgKnofTlakSvetly : f.imgKnofTahSvetly)(faceIndex(duplicate)).picture());
+    }
+}
+
+void GripDisplay::nakresliNotu(const clsNoty& noty, const QString& tone, int& note, int& sign) {
+    QString height = noty.UrciPolohuNoty(tone);
+    if (height.isEmpty() || !height[0].isDigit()) {
+        const QString prefix = height.left(1);
+        height = height.mid(1);
+        if (prefix == QLatin1String("b")) {
+            f.imgBecko(sign).setTop(flatRestTop - height.toInt());
+            f.imgBecko(sign).setVisible(true);
+            ++sign;
+        } else if (prefix == QLatin1String("k")) {
+            f.imgKrizek(sign).setTop(sharpRestTop - height.toInt());
+            f.imgKrizek(sign).setVisible(true);
+            ++sign;
+        } else {
+            msgUnknownSemitone();
+        }
+    }
+    bool ok = false;
+    const int h = height.toInt(&ok);
+    if (!ok)
+        throw Failure(Failure::TypeMismatch, QStringLiteral("Tonarka"));
+    f.imgNota(note).setTop(noteRestTop - h);
+    f.imgNota(note).setVisible(true);
+    ++note;
+}
+
+void GripDisplay::ZobrazPrstoklad() {
+    try {
+        excel::Application& app = aplikaceExcel();
+        app.windows(Module1::NazevSkladby).activate();
+        QString marks =
+            app.range(QStringLiteral("V") + QString::number(app.activeCell().row())).value().toText();
+        while (!marks.isEmpty()) {
+            const QString item = textBefore(marks, u'\\');
+            marks = marks.mid(item.size() + 1);
+            const QString kind = item.left(1);
+            if (kind != QLatin1String("l") && kind != QLatin1String("s")) {
+                msgBadFingeringKind();
+                return;
+            }
+            const QString rest = item.mid(1);
+            const QString number = textBefore(rest, u';');
+            const QString finger = rest.mid(number.size() + 1);
+            const int button = markedButton(number);
+            Label& label = kind == QLatin1String("l") ? f.lbl(button) : f.lblSynchro(button);
+            label.setCaption(finger + QStringLiteral("\r\n") + label.caption());
+        }
+    } catch (const Failure& failure) {
+        if (failure.number() == Failure::NoSuchElement)
+            msgNoFingeredButton();
+        else
+            msgProgramFailure(failure.number());
+    }
+}
 
 void GripDisplay::UvolniDiskant() {
     for (const auto& [n, face] : f.imgDiskant) {
@@ -18,16 +222,21 @@ void GripDisplay::UvolniDiskant() {
         face->setPicture(f.imgKnoflikVol(faceIndex(*face)).picture());
     for (int i = 0; i <= 4; ++i) {
         f.imgNota(i).setVisible(false);
-        f.imgNota(i).setTop(9980);
+        f.imgNota(i).setTop(noteRestTop);
     }
     for (int i = 0; i <= 4; ++i) {
         f.imgBecko(i).setVisible(false);
-        f.imgBecko(i).setTop(9840);
+        f.imgBecko(i).setTop(flatRestTop);
     }
     for (int i = 0; i <= 4; ++i) {
         f.imgKrizek(i).setVisible(false);
-        f.imgKrizek(i).setTop(9880);
+        f.imgKrizek(i).setTop(sharpRestTop);
     }
+}
+
+void GripDisplay::UvolniKlavesy() {
+    for (const auto& [n, key] : f.cmdKlavesa)
+        key->setBackColor(Variant(key->tag()).toNumber() == 1 ? oleColor::windowText : oleColor::captionText);
 }
 
 void GripDisplay::UvolniBasy() {

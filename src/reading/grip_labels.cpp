@@ -2,7 +2,9 @@
 
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
+#include "reading/row_text.h"
 #include "song/form1.h"
+#include "song/module1.h"
 
 namespace {
 const OleColor toneNameColor = 0x8080;
@@ -16,6 +18,32 @@ void setToneNameStyle(Label& label) {
     label.setForeColor(toneNameColor);
 }
 } // namespace
+
+void GripLabels::ZobrazPopisHmatu() {
+    const excel::Range cursor = aplikaceExcel().activeCell();
+    const int row = cursor.row();
+    for (int k = 0; k <= 4; ++k) {
+        const int shown = row - 2 + k;
+        f.lblSlabika(k).setCaption(
+            shown >= 1 ? cursor.offset(shown - row, -1).range(QStringLiteral("A1")).value().toText()
+                       : QString());
+    }
+    f.lblPopisD.setVisible(true);
+    f.lblTony.setCaption(nineCellsText('B', row));
+    f.lblPopisB.setVisible(true);
+    f.lblBasy.setCaption(nineCellsText('M', row));
+    f.lblStupnice.setCaption(
+        aplikaceExcel().range(QStringLiteral("W") + QString::number(row)).value().toText());
+}
+
+void GripLabels::SmazPopisHmatu() {
+    for (const auto& [k, syllable] : f.lblSlabika)
+        syllable->setCaption(QString());
+    f.lblTony.setCaption(QString());
+    f.lblBasy.setCaption(QString());
+    f.lblPopisD.setVisible(false);
+    f.lblPopisB.setVisible(false);
+}
 
 void GripLabels::NactiTony() {
     // The tone model's name without its closing comma.

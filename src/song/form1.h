@@ -8,12 +8,18 @@
 #include "forms/standard_controls.h"
 #include "forms/timer.h"
 #include "music/cls_intervaly.h"
+#include "music/cls_noty_zapis.h"
 #include "music/varimon12.h"
+#include "reading/bass_display.h"
 #include "reading/grip_display.h"
 #include "reading/grip_labels.h"
 #include "reading/interval_display.h"
 #include "reading/navigation_state.h"
+#include "reading/read_commands.h"
 #include "reading/staff_page.h"
+#include "recording/entry_staff_slots.h"
+#include "recording/release_commands.h"
+#include "recording/treble_entry.h"
 #include "resources/artwork.h"
 #include "song/keyboard_layout.h"
 #include "song/song_lifecycle.h"
@@ -208,12 +214,18 @@ public:
     Varimon12 Klic;            // the tone model
     // The interval engine, made when the first interval is shown.
     std::optional<clsIntervaly> Intervaly;
+    clsNotyZapis Zapis{*this}; // note names of the entry staff, its key signature and slot records
 
     // --- Subsystems: each wires its controls' events to its handlers ---
     GripDisplay gripDisplay{*this};
     GripLabels gripLabels{*this};
     IntervalDisplay intervalDisplay{*this};
     StaffPage staffPage{*this};
+    BassDisplay bassDisplay{*this};
+    ReadCommands readCommands{*this};
+    TrebleEntry trebleEntry{*this};
+    EntryStaffSlots entryStaffSlots{*this};
+    ReleaseCommands releaseCommands{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
     NavigationState navigationState{*this};

@@ -1,0 +1,30 @@
+#pragma once
+
+class Form1;
+
+// The release commands of the grip entry and the palettes the entry staff's pictures go back to.
+class ReleaseCommands {
+public:
+    explicit ReleaseCommands(Form1& form);
+
+    // "Uvolnit diskant": the treble side and everything on the entry staff back to rest.
+    void cmdUvolDiskant_Click();
+    // "Uvolnit vše": as "Uvolnit diskant", and the basses too.
+    void cmdUvolKnofl_Click();
+    // "Uvolnit noty": the five note pictures to their palette, each after its button is released.
+    void cmdUvolNoty_Click();
+    // "b": the flats and sharps to their palette.
+    void cmdUvolniPultony_Click();
+    // "Uvolnit odrážky": the naturals to their palette.
+    void cmdUvolOdrazky_Click();
+
+    // All flats and sharps of the entry staff to their palette.
+    void VratPultony();
+    // All naturals to their palette.
+    void VratOdrazky();
+    // The fourteen key-signature signs to their palette above the staff.
+    void VratPredznamenani();
+
+private:
+    Form1& f;
+};
