@@ -13,7 +13,7 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
-    libgl-dev libgsf-1-dev fonts-dejavu-core)
+    libgl-dev libgsf-1-dev fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev python3 python3-xlrd)
 
 # Configures and builds into build/ with the given extra CMake options.

@@ -4,13 +4,21 @@
 #include "song/general.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(program::title());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(designFont());
+    // The toolkit's own dialogs (the open-file dialog) speak Czech like the program, where Qt's Czech texts
+    // are installed.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitTexts);
     // The program runs as long as its main window; the spreadsheet window and the boxes do not keep it.
     QApplication::setQuitOnLastWindowClosed(false);
     Form1* window = Main();
