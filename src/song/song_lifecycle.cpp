@@ -130,7 +130,7 @@ void SongLifecycle::cmdEdit_Click() {
             f.PoradiHmatu = 1;
             f.ZacatekStranky = f.RadekStranky;
             f.lblTon.setCaption(QString::number(f.RadekStranky));
-            // ZobrazPopisHmatu
+            f.gripLabels.ZobrazPopisHmatu();
             f.staffPage.ZobrazStrankuNot();
         }
     } catch (const Failure& failure) {
@@ -189,7 +189,7 @@ void SongLifecycle::cmdEndEdit_Click() {
     f.cmdJakDalZpet.setBackColor(neutralColor);
     f.setCaption(program::title());
     f.lblTon.setCaption(QStringLiteral("1"));
-    // SmazPopisHmatu
+    f.gripLabels.SmazPopisHmatu();
     f.cmdEdit.setEnabled(true);
     f.mnuOtevrit->setEnabled(true);
     f.mnuNovaPisen->setEnabled(true);
@@ -197,13 +197,13 @@ void SongLifecycle::cmdEndEdit_Click() {
     f.gripDisplay.UvolniDiskant();
     f.gripDisplay.UvolniBasy();
     f.intervalDisplay.UvolniIntervaly();
-    // UvolniKlavesy
+    f.gripDisplay.UvolniKlavesy();
     f.staffPage.SkryjNoty();
     f.staffPage.SmazSlabiky();
-    // SmazTonyKlaves
-    // cmdUvolNoty_Click
-    // VratPultony
-    // VratOdrazky
+    f.entryStaffSlots.SmazTonyKlaves();
+    f.releaseCommands.cmdUvolNoty_Click();
+    f.releaseCommands.VratPultony();
+    f.releaseCommands.VratOdrazky();
     f.Combo1.clear();
     f.lblLadeni.setCaption(QStringLiteral("Varimon12"));
 }
@@ -218,7 +218,7 @@ void SongLifecycle::Combo1_Click() {
         app.range(QStringLiteral("B") + QString::number(row)).select();
         f.lblLadeni.setCaption(f.Combo1.text());
         // CtiPodleSmeru
-        // ZobrazPopisHmatu
+        f.gripLabels.ZobrazPopisHmatu();
         f.staffPage.ZobrazStrankuNot();
         app.activeWorkbook().save();
     } catch (const Failure& failure) {

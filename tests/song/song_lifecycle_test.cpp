@@ -58,6 +58,7 @@ TEST_F(SongOpen, GoodFileOpensOnItsRowWithTheSongControls) {
     EXPECT_EQ(f.RadekStranky, 12);
     EXPECT_EQ(f.ZacatekStranky, 12);
     EXPECT_EQ(f.PoradiHmatu, 1);
+    EXPECT_TRUE(f.lblTony.caption().contains("c1,")) << f.lblTony.caption().toStdString();
     EXPECT_EQ(f.Combo1.items(), (QStringList{"Varimon XII", "Ladění 2", "List3"}));
     EXPECT_EQ(f.Combo1.text(), "Varimon XII");
     EXPECT_EQ(f.lblLadeni.caption(), "Varimon XII");
@@ -240,6 +241,7 @@ TEST_F(SheetList, ChoosingAnotherSheetKeepsTheRowAndSaves) {
     EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Ladění 2");
     EXPECT_EQ(activeAddress(), "$B$12");
     EXPECT_EQ(f.lblLadeni.caption(), "Ladění 2");
+    EXPECT_TRUE(f.lblTony.caption().contains("d1,")) << f.lblTony.caption().toStdString();
     aplikaceExcel().activeWorkbook().close();
     aplikaceExcel().workbooks().open(path);
     EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Ladění 2");
@@ -291,6 +293,8 @@ TEST_F(EndOfSong, SavesClosesAndReturnsToTheNoSongState) {
     EXPECT_TRUE(ui.boxes.isEmpty());
     EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
     EXPECT_EQ(f.lblStupnice.caption(), "");
+    EXPECT_EQ(f.lblTony.caption(), "");
+    EXPECT_FALSE(f.lblPopisD.visible());
     expectNoSong();
     const auto sheets = readWithXlrd(path);
     ASSERT_FALSE(sheets.empty());
