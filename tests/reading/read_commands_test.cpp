@@ -49,3 +49,16 @@ TEST_F(ReadCommandsTest, PushShowsTheWorkedExample) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZobrazHmat, LeavesTheCursorRightOfTheLastTone) {
+    Form1 f;
+    SongFixture song({grip({"c1,", "e1,", "fis1,"}, "Tlak", {"C"})});
+    f.gripDisplay.ZobrazHmat(true);
+    EXPECT_EQ(aplikaceExcel().activeCell().address(), "$E$1");
+    f.bassDisplay.ZobrazBasyTlak();
+    EXPECT_EQ(aplikaceExcel().activeCell().address(), "$N$1");
+}
+
+} // namespace
