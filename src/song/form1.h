@@ -14,6 +14,7 @@
 #include "reading/grip_display.h"
 #include "reading/grip_labels.h"
 #include "reading/interval_display.h"
+#include "reading/navigation.h"
 #include "reading/navigation_state.h"
 #include "reading/read_commands.h"
 #include "reading/staff_page.h"
@@ -230,6 +231,7 @@ public:
     MainMenu mainMenu{*this};
     NavigationState navigationState{*this};
     SongLifecycle songLifecycle{*this};
+    Navigation navigation{*this};
     StartUp startUp{*this};
 
 private:
