@@ -60,12 +60,6 @@ void msgTooManyNotes() {
            msg::Icon::Critical, QStringLiteral("Mnohoprstost !"));
 }
 
-void msgSongWindowGone() {
-    msgBox(QStringLiteral("Soubor nelze aktivovat !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
-                          "Tato chyba může způsobit nestabilitu systému !"),
-           msg::Icon::Exclamation, QStringLiteral("Nenalezena externí aplikace."));
-}
-
 void msgBadFingeringKind() {
     msgBox(QStringLiteral("Neočekávaná hodnota ve značení prstokladu."), msg::Icon::Critical,
            QStringLiteral("Chyba !"));
@@ -92,17 +86,24 @@ void GripDisplay::ZobrazHmat(bool tlak) {
         if (!zobrazTony(tlak))
             return;
         ZobrazPrstoklad();
-        // cmdInterval_Click / cmdSpodInterval_Click for pinned intervals
+        for (int i = 1; i <= 14; ++i) {
+            if (f.chkInterval(i).value() == 1)
+                f.intervalDisplay.cmdInterval_Click(i);
+        }
+        for (int i = 1; i <= 14; ++i) {
+            if (f.chkSpodInterval(i).value() == 1)
+                f.intervalDisplay.cmdSpodInterval_Click(i);
+        }
     } catch (const Failure& failure) {
         if (failure.number() == Failure::SubscriptOutOfRange)
-            msgSongWindowGone();
+            msgSongWindowLost();
         else
             msgUnexpectedFailure(failure.number());
     }
 }
 
 void GripDisplay::pripravZobrazeni() {
-    // UvolniIntervaly
+    f.intervalDisplay.UvolniIntervaly();
     UvolniDiskant();
     UvolniKlavesy();
     UvolniBasy();

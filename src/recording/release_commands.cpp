@@ -33,7 +33,7 @@ ReleaseCommands::ReleaseCommands(Form1& form) : f(form) {
 void ReleaseCommands::cmdUvolDiskant_Click() {
     f.gripDisplay.UvolniDiskant();
     f.gripDisplay.UvolniKlavesy();
-    // UvolniIntervaly
+    f.intervalDisplay.UvolniIntervaly();
     cmdUvolNoty_Click();
     VratPultony();
     VratOdrazky();
@@ -42,7 +42,7 @@ void ReleaseCommands::cmdUvolDiskant_Click() {
 void ReleaseCommands::cmdUvolKnofl_Click() {
     f.gripDisplay.UvolniDiskant();
     f.gripDisplay.UvolniKlavesy();
-    // UvolniIntervaly
+    f.intervalDisplay.UvolniIntervaly();
     f.gripDisplay.UvolniBasy();
     cmdUvolNoty_Click();
     VratPultony();

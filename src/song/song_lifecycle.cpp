@@ -217,7 +217,7 @@ void SongLifecycle::Combo1_Click() {
         app.sheets().item(f.Combo1.text()).select();
         app.range(QStringLiteral("B") + QString::number(row)).select();
         f.lblLadeni.setCaption(f.Combo1.text());
-        // CtiPodleSmeru
+        f.navigation.CtiPodleSmeru();
         f.gripLabels.ZobrazPopisHmatu();
         f.staffPage.ZobrazStrankuNot();
         app.activeWorkbook().save();

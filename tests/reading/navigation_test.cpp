@@ -20,7 +20,7 @@ SongRow songRow(int i) {
     static const QList<QStringList> chords{
         {QStringLiteral("c1,"), QStringLiteral("e1,"), QStringLiteral("g1,")},
         {QStringLiteral("d1,"), QStringLiteral("fis1,")},
-        {QStringLiteral("b,"), QStringLiteral("f1,")},
+        {QStringLiteral("h,"), QStringLiteral("f1,")},
         {QStringLiteral("a1,")}};
     return grip(chords[(i - 1) % chords.size()], i % 3 == 0 ? Tah : Tlak, {QStringLiteral("C")},
                 QStringLiteral("C dur"), QStringLiteral("s%1").arg(i));
@@ -371,6 +371,33 @@ TEST_F(NavigationTest, ATickFallingDueUnderAMessageOfTheStepWaits) {
     EXPECT_EQ(row(), 2);
     EXPECT_GE(ticksUnderBox, 1);
     EXPECT_TRUE(f.Timer1.enabled());
+}
+
+TEST_F(NavigationTest, PinnedIntervalsAreShownAgainWithEveryGrip) {
+    open(song(8));
+    f.chkInterval(3).setValue(1);
+    f.chkSpodInterval(2).setValue(1);
+    for (const auto& [upper, lower] : {std::pair{"16", "8"}, std::pair{"13", "4"}, std::pair{"23", "14"}}) {
+        f.cmdJakDal.click();
+        EXPECT_EQ(f.cmdInterval(3).tag(), upper);
+        EXPECT_EQ(f.cmdSpodInterval(2).tag(), lower);
+        EXPECT_EQ(f.cmdInterval(3).backColor(), 0x4080u);
+    }
+    // The upper interval's note comes first on the staff, after the grip's own notes.
+    EXPECT_EQ(f.imgNota(1).top(), 9980 - 900);
+    EXPECT_EQ(f.imgNota(2).top(), 9980 - 600);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
+TEST_F(NavigationTest, TheReleaseCommandsPutTheIntervalButtonsToRest) {
+    open(song(3));
+    for (CommandButton* release : {&f.cmdUvolDiskant, &f.cmdUvolKnofl}) {
+        f.cmdDalsi.click();
+        f.cmdInterval(1).click();
+        ASSERT_FALSE(f.cmdInterval(1).tag().isEmpty());
+        release->click();
+        EXPECT_EQ(f.cmdInterval(1).tag(), "") << release->name().toStdString();
+    }
 }
 
 } // namespace

@@ -242,6 +242,11 @@ TEST_F(SheetList, ChoosingAnotherSheetKeepsTheRowAndSaves) {
     EXPECT_EQ(activeAddress(), "$B$12");
     EXPECT_EQ(f.lblLadeni.caption(), "Ladění 2");
     EXPECT_TRUE(f.lblTony.caption().contains("d1,")) << f.lblTony.caption().toStdString();
+    // The row is shown in its recorded direction, pull, on a new staff page.
+    EXPECT_EQ(f.cmdJakDal.backColor(), 0xFF8080u);
+    EXPECT_EQ(f.cmdKlavesa(11).backColor(), 0xC00000u);
+    EXPECT_EQ(f.RadekStranky, 12);
+    EXPECT_TRUE(f.imgNota(5).visible());
     aplikaceExcel().activeWorkbook().close();
     aplikaceExcel().workbooks().open(path);
     EXPECT_EQ(aplikaceExcel().activeSheet().name(), "Ladění 2");
@@ -287,8 +292,15 @@ TEST_F(EndOfSong, SavesClosesAndReturnsToTheNoSongState) {
     open(path);
     aplikaceExcel().range(QStringLiteral("A1")).setValue(QStringLiteral("Slabika"));
     f.lblStupnice.setCaption(QStringLiteral("C dur"));
+    f.cmdInterval(2).click();
+    ASSERT_EQ(f.cmdInterval(2).tag(), "13");
+    ASSERT_TRUE(f.imgNota(5).visible());
 
     f.mnuKonecPisne->click();
+
+    EXPECT_EQ(f.cmdInterval(2).tag(), "");
+    EXPECT_FALSE(f.imgNota(5).visible());
+    EXPECT_EQ(f.lblSlabika2(1).caption(), "");
 
     EXPECT_TRUE(ui.boxes.isEmpty());
     EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
