@@ -73,6 +73,8 @@ void StaffPage::ZobrazStrankuNot() {
         if (!ZobrazHmatVNotach(i))
             break;
     }
+    // Drawing walked the selection along the first row; the cursor goes back to column B.
+    VyberSloupecB();
 }
 
 bool StaffPage::ZobrazHmatVNotach(int sloupec) {

@@ -8,8 +8,8 @@ class StaffPage {
 public:
     explicit StaffPage(Form1& form) : f(form) {}
 
-    // Draws the page with the current row in column 1 and marks that column. Failures of the song reach
-    // the caller.
+    // Draws the page with the current row in column 1 and marks that column; the cursor ends in column B
+    // of the current row. Failures of the song reach the caller.
     void ZobrazStrankuNot();
     // Draws the grip of the page's row `sloupec` - 1 into column `sloupec`; false when the page ends here.
     // Tells the user about every failure and then gives false.

@@ -154,7 +154,7 @@ TEST_F(NavigationTest, SteppingBackBeforeColumnOneStartsThePageAtTheGripReached)
     open(song(40));
     for (int i = 0; i < 19; ++i)
         f.cmdDalsi.click();
-    ASSERT_EQ(row(), 20);
+    ASSERT_EQ(address(), "$B$20");
     ASSERT_EQ(f.RadekStranky, 17);
     for (int i = 0; i < 3; ++i)
         f.cmdPredchozi.click();
@@ -228,7 +228,7 @@ TEST_F(NavigationTest, PrvniSelectsB1AndRedrawsThePage) {
     aplikaceExcel().range(QStringLiteral("E21")).select();
 
     f.cmdPrvni.click();
-    EXPECT_EQ(row(), 1);
+    EXPECT_EQ(address(), "$B$1");
     EXPECT_EQ(f.lblTon.caption(), "1");
     EXPECT_TRUE(backCommands(false));
     EXPECT_EQ(f.RadekStranky, 1);

@@ -75,8 +75,7 @@ TEST_F(StaffPageTest, DrawsSixteenGripsFromTheCurrentRowAndMarksTheFirst) {
     }
     EXPECT_TRUE(marked(1));
     EXPECT_TRUE(ui.boxes.isEmpty());
-    // The selection stays in the page's first row, one cell right of B after a one-tone column.
-    EXPECT_EQ(aplikaceExcel().activeCell().address(), "$C$5");
+    EXPECT_EQ(aplikaceExcel().activeCell().address(), "$B$5");
 }
 
 TEST_F(StaffPageTest, PlacesHeadsAndSignsOfAColumnAtTheirHeights) {
