@@ -400,4 +400,42 @@ TEST_F(NavigationTest, TheReleaseCommandsPutTheIntervalButtonsToRest) {
     }
 }
 
+TEST_F(NavigationTest, TheCombinedCommandsMoveAndShowTheGripInTheirDirection) {
+    // Row 4 holds a1 (key 18), recorded as push; row 6 d1 fis1 (key 11), recorded as pull.
+    struct Case {
+        const char* name;
+        int row;
+        int key;
+        OleColor keyColor;
+        OleColor directionColor;
+    };
+    const OleColor pushKey = 0x800080;
+    const OleColor pullKey = 0xC00000;
+    const Case cases[] = {
+        {"Další tlak", 6, 11, pushKey, oleColor::inactiveBorder},
+        {"Další tah", 6, 11, pullKey, oleColor::inactiveBorder},
+        {"Před- chozí tlak", 4, 18, pushKey, oleColor::inactiveBorder},
+        {"Před- chozí tah", 4, 18, pullKey, oleColor::inactiveBorder},
+        {"?", 6, 11, pullKey, pullColor},
+        {"Zpět", 4, 18, pushKey, pushColor},
+    };
+    open(song(8));
+    for (const Case& c : cases) {
+        aplikaceExcel().range(QStringLiteral("B5")).select();
+        CommandButton* command = nullptr;
+        for (CommandButton* candidate : {&f.cmdDalsiTlak, &f.cmdDalsiTah, &f.cmdPredTlak, &f.cmdPredTah,
+                                         &f.cmdJakDal, &f.cmdJakDalZpet}) {
+            if (candidate->caption() == QString::fromUtf8(c.name))
+                command = candidate;
+        }
+        ASSERT_NE(command, nullptr) << c.name;
+        command->click();
+        EXPECT_EQ(row(), c.row) << c.name;
+        EXPECT_EQ(address(), QStringLiteral("$B$%1").arg(c.row)) << c.name;
+        EXPECT_EQ(f.cmdKlavesa(c.key).backColor(), c.keyColor) << c.name;
+        EXPECT_EQ(f.cmdJakDal.backColor(), c.directionColor) << c.name;
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
 } // namespace
