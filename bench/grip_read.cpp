@@ -2,14 +2,10 @@
 // window painted. Automatic reading at its fastest tempo shows a grip every 100 ms.
 #include "excel/range.h"
 #include "excel/workbook.h"
-#include "forms/design_font.h"
 #include "song/form1.h"
 #include "song/module1.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -45,15 +41,3 @@ void BM_ReadGripAsPush(benchmark::State& state) {
 BENCHMARK(BM_ReadGripAsPush)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(designFont());
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

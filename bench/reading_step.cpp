@@ -3,7 +3,6 @@
 // ticks.
 #include "excel/application.h"
 #include "excel/workbook.h"
-#include "forms/design_font.h"
 #include "platform/ui_services.h"
 #include "song/form1.h"
 #include "song/module1.h"
@@ -11,9 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSettings>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -157,18 +153,3 @@ void BM_AutomaticReading(benchmark::State& state) {
 BENCHMARK(BM_AutomaticReading)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(designFont());
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (Module1::AplikaceExcel)
-        Module1::AplikaceExcel->quit();
-    Module1::AplikaceExcel.reset();
-    return 0;
-}

@@ -62,4 +62,3 @@ void saveSong(benchmark::State& state) {
 BENCHMARK(openSong)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(encodeSong)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(saveSong)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -5,14 +5,12 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(program::title());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(designFont());
+    applyDesignLook();
     // The toolkit's own dialogs (the open-file dialog) speak Czech like the program, where Qt's Czech texts
     // are installed.
     QTranslator toolkitTexts;

@@ -1,6 +1,8 @@
 #include "forms/design_font.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QStyleFactory>
 
 QFont designFont() {
     QFont font;
@@ -9,4 +11,9 @@ QFont designFont() {
                                  QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
     font.setPointSize(8);
     return font;
+}
+
+void applyDesignLook() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(designFont());
 }
