@@ -72,6 +72,8 @@ void BookView::showSelection() {
     grid_->selectionModel()->select(QItemSelection(model_->index(rect.firstRow - 1, rect.firstColumn - 1),
                                                    model_->index(rect.lastRow - 1, rect.lastColumn - 1)),
                                     QItemSelectionModel::ClearAndSelect);
+    // Keep the row's first columns (the lyrics) in view whenever the active cell fits beside them.
+    grid_->scrollTo(model_->index(current.row(), 0));
     grid_->scrollTo(current);
 }
 

@@ -5,7 +5,9 @@
 #include "excel/spreadsheet_window.h"
 #include "support/fake_ui.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -62,6 +64,17 @@ TEST_F(WindowTest, ShowsWorkbooksSheetsAndFollowsTheCursor) {
     EXPECT_EQ(view().grid().currentIndex(), cell(12, 2));
     EXPECT_EQ(view().model().data(cell(12, 2), Qt::DisplayRole).toString(), QStringLiteral("c1,"));
     EXPECT_EQ(view().model().headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("W"));
+}
+
+TEST_F(WindowTest, CursorBackInColumnBShowsTheLyricsAgain) {
+    window().resize(400, 300);
+    window().show();
+    QApplication::processEvents();
+    const QTableView& grid = view().grid();
+    app->range(QStringLiteral("U3")).select();
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+    app->range(QStringLiteral("B3")).select();
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(WindowTest, ProgramWritesRepaintOnlyTheirCells) {
