@@ -1,6 +1,7 @@
 #include "reading/grip_display.h"
 
 #include "music/cls_noty.h"
+#include "music/staff_height.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
 #include "platform/ui_services.h"
@@ -160,27 +161,19 @@ void GripDisplay::rozsvitKnoflik(int n, bool tlak) {
 }
 
 void GripDisplay::nakresliNotu(const clsNoty& noty, const QString& tone, int& note, int& sign) {
-    QString height = noty.UrciPolohuNoty(tone);
-    if (height.isEmpty() || !height[0].isDigit()) {
-        const QString prefix = height.left(1);
-        height = height.mid(1);
-        if (prefix == QLatin1String("b")) {
-            f.imgBecko(sign).setTop(flatRestTop - height.toInt());
-            f.imgBecko(sign).setVisible(true);
-            ++sign;
-        } else if (prefix == QLatin1String("k")) {
-            f.imgKrizek(sign).setTop(sharpRestTop - height.toInt());
-            f.imgKrizek(sign).setVisible(true);
-            ++sign;
-        } else {
-            msgUnknownSemitone();
-        }
+    const StaffHeight height = splitStaffHeight(noty.UrciPolohuNoty(tone));
+    if (height.sign == u'b') {
+        f.imgBecko(sign).setTop(flatRestTop - height.twips);
+        f.imgBecko(sign).setVisible(true);
+        ++sign;
+    } else if (height.sign == u'k') {
+        f.imgKrizek(sign).setTop(sharpRestTop - height.twips);
+        f.imgKrizek(sign).setVisible(true);
+        ++sign;
+    } else if (!height.sign.isNull()) {
+        msgUnknownSemitone();
     }
-    bool ok = false;
-    const int h = height.toInt(&ok);
-    if (!ok)
-        throw Failure(Failure::TypeMismatch, QStringLiteral("Tonarka"));
-    f.imgNota(note).setTop(noteRestTop - h);
+    f.imgNota(note).setTop(noteRestTop - height.twips);
     f.imgNota(note).setVisible(true);
     ++note;
 }

@@ -2,11 +2,14 @@
 
 #include "music/cls_noty.h"
 #include "music/interval_name.h"
+#include "music/staff_height.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
 #include "platform/ui_services.h"
+#include "reading/tone_messages.h"
 #include "song/form1.h"
 #include "song/module1.h"
+#include "song/treble_layout.h"
 
 namespace {
 constexpr int intervalCount = 14;
@@ -17,11 +20,6 @@ const QString notShown = QStringLiteral("99");
 constexpr int noteRest = 9980;
 constexpr int flatRest = 9840;
 constexpr int sharpRest = 9880;
-
-// True when treble button `n` has a duplicate in the repeat row.
-bool hasDuplicate(int n) {
-    return n >= 2 && n % 3 != 0;
-}
 
 // The first hidden picture of an entry-staff array (0..4), or none.
 Image* firstHidden(const ControlArray<Image>& pictures) {
@@ -86,7 +84,7 @@ void IntervalDisplay::toggle(CommandButton& button, const CheckBox& pin, int kro
     key.setBackColor(key.tag() == QLatin1String("1") ? oleColor::windowText : oleColor::captionText);
     const Picture& free = f.imgKnoflikVol(f.imgDiskant(t).tag().toInt()).picture();
     f.imgDiskant(t).setPicture(free);
-    if (hasDuplicate(t))
+    if (treble::hasDuplicate(t))
         f.imgDiskantPom(t).setPicture(free);
     button.setTag(QString());
 }
@@ -151,7 +149,7 @@ void IntervalDisplay::markTarget(int n, int kroky, const QString& result) {
     const int face = f.imgDiskant(n).tag().toInt();
     f.imgDiskant(n).setPicture(f.imgKnofHnedy(face).picture());
     f.cmdKlavesa(n).setBackColor(shownColor);
-    if (hasDuplicate(n))
+    if (treble::hasDuplicate(n))
         f.imgDiskantPom(n).setPicture(f.imgKnofSvetleHnedy(face).picture());
     CommandButton& button = kroky < 0 ? f.cmdSpodInterval(-kroky) : f.cmdInterval(kroky);
     button.setBackColor(shownColor);
@@ -162,18 +160,14 @@ void IntervalDisplay::drawTargetNote(const QString& name) {
     Image* note = firstHidden(f.imgNota);
     if (!note)
         return;
-    QString height = clsNoty().UrciPolohuNoty(name);
-    if (!height.isEmpty() && !height[0].isDigit()) {
-        const QChar sign = height[0];
-        height.remove(0, 1);
-        if (sign == u'b')
-            raise(f.imgBecko, flatRest, height.toInt());
-        else if (sign == u'k')
-            raise(f.imgKrizek, sharpRest, height.toInt());
-        else
-            msgBox(QStringLiteral("Neznámý půltón"), msg::Icon::None, QString());
-    }
-    note->setTop(noteRest - height.toInt());
+    const StaffHeight height = splitStaffHeight(clsNoty().UrciPolohuNoty(name));
+    if (height.sign == u'b')
+        raise(f.imgBecko, flatRest, height.twips);
+    else if (height.sign == u'k')
+        raise(f.imgKrizek, sharpRest, height.twips);
+    else if (!height.sign.isNull())
+        msgUnknownSemitone();
+    note->setTop(noteRest - height.twips);
     note->setVisible(true);
 }
 

@@ -1,9 +1,11 @@
 #include "reading/staff_page.h"
 
 #include "music/cls_noty.h"
+#include "music/staff_height.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
 #include "platform/ui_services.h"
+#include "reading/tone_messages.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
 #include "song/module1.h"
@@ -24,15 +26,6 @@ constexpr int flatBase = 1803;
 constexpr int sharpBase = 1843;
 constexpr int headLeft = 120;
 constexpr int signLeft = 20;
-
-// A height as the staff-height reader wrote it; failure 13 when it wrote none.
-int heightOf(const QString& digits) {
-    bool ok = false;
-    const int height = digits.toInt(&ok);
-    if (!ok)
-        throw Failure(Failure::TypeMismatch, QStringLiteral("Tonarka"));
-    return height;
-}
 
 // A worksheet row as the page keeps it; failure 6 for a row beyond its 16-bit range.
 qint16 pageRow(int row) {
@@ -114,26 +107,24 @@ bool StaffPage::drawColumn(int sloupec) {
             msgTooManyNotes();
             return false;
         }
-        QString height = noty.UrciPolohuNoty(tone);
-        if (!height.isEmpty() && !height[0].isDigit()) {
-            const QChar sign = height[0];
-            height.remove(0, 1);
-            const int p = heightOf(height);
-            if (sign == u'b') {
+        const StaffHeight height = splitStaffHeight(noty.UrciPolohuNoty(tone));
+        const int p = height.twips;
+        if (!height.sign.isNull()) {
+            if (height.sign == u'b') {
                 Image& flat = f.imgBecko(firstIndex + signs);
                 flat.move(signLeft, flatBase - p, flat.width(), flat.height());
                 flat.setVisible(true);
-            } else if (sign == u'k') {
+            } else if (height.sign == u'k') {
                 Image& sharp = f.imgKrizek(firstIndex + signs);
                 sharp.move(signLeft, sharpBase - p, sharp.width(), sharp.height());
                 sharp.setVisible(true);
             } else {
-                msgBox(QStringLiteral("Neznámý půltón"), msg::Icon::None, QString());
+                msgUnknownSemitone();
             }
             ++signs;
         }
         Image& head = f.imgNota(firstIndex + notes);
-        head.move(headLeft, headBase - heightOf(height), head.width(), head.height());
+        head.move(headLeft, headBase - p, head.width(), head.height());
         head.setVisible(true);
         ++notes;
         app.windows(Module1::NazevSkladby).activate();
