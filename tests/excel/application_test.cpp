@@ -1,4 +1,5 @@
 #include "excel/application.h"
+#include "support/failure_of.h"
 #include "support/fake_ui.h"
 
 #include <QDir>
@@ -10,15 +11,13 @@ using namespace excel;
 
 namespace {
 
-// Runs `call` and returns the failure number it threw, or 0.
-template <typename Call> int failureOf(Call call) {
-    try {
-        call();
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.source(), QStringLiteral("Tonarka Tabulky"));
-        return failure.number();
-    }
-    return 0;
+// The number of the failure `call` raises (0 for none), checking that the component reported it.
+template <typename Call> int componentFailure(Call call) {
+    const std::optional<Failure> failure = failureOf(call);
+    if (!failure)
+        return 0;
+    EXPECT_EQ(failure->source(), QStringLiteral("Tonarka Tabulky"));
+    return failure->number();
 }
 
 // A component whose default folder is a fresh temporary folder.
@@ -57,9 +56,9 @@ TEST_F(ApplicationTest, FactoryThatCannotStartGives429) {
     const auto previous = setApplicationFactory([]() -> Application {
         throw Failure(Failure::CannotCreateObject, QStringLiteral("Tonarka Tabulky"));
     });
-    EXPECT_EQ(failureOf([] { createApplication(); }), 429);
+    EXPECT_EQ(componentFailure([] { createApplication(); }), 429);
     setApplicationFactory(previous);
-    EXPECT_EQ(failureOf([] { createApplication(); }), 0);
+    EXPECT_EQ(componentFailure([] { createApplication(); }), 0);
 }
 
 TEST_F(ApplicationTest, NewWorkbookHasThreeSheetsAndBecomesActive) {
@@ -82,7 +81,7 @@ TEST_F(ApplicationTest, SaveAsAndReopen) {
     app->activeCell().setValue(QStringLiteral("c1,"));
     app->activeWorkbook().save();
     app->activeWorkbook().close();
-    EXPECT_EQ(failureOf([&] { app->activeWorkbook(); }), 91);
+    EXPECT_EQ(componentFailure([&] { app->activeWorkbook(); }), 91);
 
     const Workbook again = app->workbooks().open(path("Nová píseň.xls"));
     EXPECT_EQ(again.name(), QStringLiteral("Nová píseň.xls"));
@@ -119,7 +118,7 @@ TEST_F(ApplicationTest, SaveAsRefusals) {
          }},
     };
     for (const auto& [name, call] : cases)
-        EXPECT_EQ(failureOf(call), 1004) << name;
+        EXPECT_EQ(componentFailure(call), 1004) << name;
 }
 
 TEST_F(ApplicationTest, OpenRefusesWhatIsNoWorkbook) {
@@ -127,8 +126,8 @@ TEST_F(ApplicationTest, OpenRefusesWhatIsNoWorkbook) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("Tohle není sešit.");
     text.close();
-    EXPECT_EQ(failureOf([&] { app->workbooks().open(path("text.xls")); }), 1004);
-    EXPECT_EQ(failureOf([&] { app->workbooks().open(path("chybí.xls")); }), 1004);
+    EXPECT_EQ(componentFailure([&] { app->workbooks().open(path("text.xls")); }), 1004);
+    EXPECT_EQ(componentFailure([&] { app->workbooks().open(path("chybí.xls")); }), 1004);
     EXPECT_EQ(app->workbooks().count(), 0);
 }
 
@@ -139,10 +138,10 @@ TEST_F(ApplicationTest, WindowsActivateTheirWorkbook) {
     app->windows(QStringLiteral("první.xls")).activate();
     EXPECT_EQ(app->activeWorkbook().name(), QStringLiteral("první.xls"));
     EXPECT_EQ(app->activeCell().address(), QStringLiteral("$C$3"));
-    EXPECT_EQ(failureOf([&] { app->windows(QStringLiteral("třetí.xls")); }), 9);
+    EXPECT_EQ(componentFailure([&] { app->windows(QStringLiteral("třetí.xls")); }), 9);
     app->activeWorkbook().close();
     EXPECT_EQ(app->activeWorkbook().name(), QStringLiteral("druhá.xls"));
-    EXPECT_EQ(failureOf([&] { app->windows(QStringLiteral("první.xls")).activate(); }), 9);
+    EXPECT_EQ(componentFailure([&] { app->windows(QStringLiteral("první.xls")).activate(); }), 9);
 }
 
 TEST_F(ApplicationTest, SheetsBySelectNextAndIndex) {
@@ -157,17 +156,18 @@ TEST_F(ApplicationTest, SheetsBySelectNextAndIndex) {
         app->activeSheet().next().select();
     }
     EXPECT_EQ(names, (QStringList{"List1", "List2", "List3"}));
-    EXPECT_EQ(failureOf([&] { app->activeSheet().next(); }), 91);
+    EXPECT_EQ(componentFailure([&] { app->activeSheet().next(); }), 91);
     app->sheets().item(QStringLiteral("list2")).select();
     EXPECT_EQ(app->activeSheet().index(), 2);
-    EXPECT_EQ(failureOf([&] { app->sheets().item(QStringLiteral("Varimon XII")); }), 9);
-    EXPECT_EQ(failureOf([&] { app->sheets().item(4); }), 9);
+    EXPECT_EQ(componentFailure([&] { app->sheets().item(QStringLiteral("Varimon XII")); }), 9);
+    EXPECT_EQ(componentFailure([&] { app->sheets().item(4); }), 9);
 }
 
 TEST_F(ApplicationTest, SheetNamesThatAreRefused) {
     app->workbooks().add();
     for (const char* name : {"", "List2", "a/b", "[x]", "otazník?", "příliš dlouhý název listu sešitu"})
-        EXPECT_EQ(failureOf([&] { app->activeSheet().setName(QString::fromUtf8(name)); }), 1004) << name;
+        EXPECT_EQ(componentFailure([&] { app->activeSheet().setName(QString::fromUtf8(name)); }), 1004)
+            << name;
     app->activeSheet().setName(QStringLiteral("Ladění č. 2"));
     EXPECT_EQ(app->sheets().item(1).name(), QStringLiteral("Ladění č. 2"));
 }
@@ -182,8 +182,8 @@ TEST_F(ApplicationTest, CursorMovesRelativeToTheActiveCell) {
     EXPECT_EQ(app->activeCell().offset(0, 0).range(QStringLiteral("B1")).address(), QStringLiteral("$D$6"));
     EXPECT_EQ(app->activeCell().range(QStringLiteral("A1:H1")).address(), QStringLiteral("$C$6:$J$6"));
     app->range(QStringLiteral("B1")).select();
-    EXPECT_EQ(failureOf([&] { app->activeCell().offset(-1, 0); }), 1004);
-    EXPECT_EQ(failureOf([&] { app->range(QStringLiteral("B0")); }), 1004);
+    EXPECT_EQ(componentFailure([&] { app->activeCell().offset(-1, 0); }), 1004);
+    EXPECT_EQ(componentFailure([&] { app->range(QStringLiteral("B0")); }), 1004);
 }
 
 TEST_F(ApplicationTest, GripRowWrittenAndCleared) {
@@ -202,7 +202,7 @@ TEST_F(ApplicationTest, GripRowWrittenAndCleared) {
     EXPECT_EQ(app->range(QStringLiteral("H3")).value(), Variant());
     EXPECT_EQ(app->range(QStringLiteral("J3")).value(), Variant(QStringLiteral("zůstane")));
     EXPECT_EQ(app->activeCell().offset(0, 21).value(), Variant(QStringLiteral("C dur")));
-    EXPECT_EQ(failureOf([&] { cell.setValue(QString(32768, QLatin1Char('a'))); }), 1004);
+    EXPECT_EQ(componentFailure([&] { cell.setValue(QString(32768, QLatin1Char('a'))); }), 1004);
 }
 
 TEST_F(ApplicationTest, FindTheFirstEmptyCellOfColumnB) {
@@ -220,7 +220,7 @@ TEST_F(ApplicationTest, FindTheFirstEmptyCellOfColumnB) {
     EXPECT_EQ(findEmpty(), QStringLiteral("$B$11"));
     EXPECT_EQ(app->selection().address(), QStringLiteral("$B$1:$B$500"));
     app->range(QStringLiteral("B1:B500")).setValue(QStringLiteral("c1,"));
-    EXPECT_EQ(failureOf(findEmpty), 91);
+    EXPECT_EQ(componentFailure(findEmpty), 91);
 }
 
 TEST_F(ApplicationTest, FindText) {
@@ -233,7 +233,7 @@ TEST_F(ApplicationTest, FindText) {
     EXPECT_EQ(
         area.find(QStringLiteral("a"), first, LookIn::Values, LookAt::Part, SearchOrder::ByColumns).address(),
         QStringLiteral("$A$2"));
-    EXPECT_EQ(failureOf([&] {
+    EXPECT_EQ(componentFailure([&] {
                   area.find(QStringLiteral("TLAK"), first, LookIn::Values, LookAt::Whole, SearchOrder::ByRows,
                             SearchDirection::Next, true);
               }),
@@ -284,7 +284,7 @@ TEST_F(ApplicationTest, EverythingFailsWith91AfterQuit) {
          }},
     };
     for (const auto& [name, call] : cases)
-        EXPECT_EQ(failureOf(call), 91) << name;
+        EXPECT_EQ(componentFailure(call), 91) << name;
     EXPECT_FALSE(app->isVisible());
     EXPECT_EQ(app->defaultFilePath(), folder.path());
 }
@@ -312,7 +312,7 @@ TEST_F(ApplicationTest, FailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(longFile.open(QIODevice::WriteOnly));
     longFile.write(before);
     longFile.close();
-    EXPECT_EQ(failureOf([&] { book.saveAs(folder.filePath(longName)); }), 1004);
+    EXPECT_EQ(componentFailure([&] { book.saveAs(folder.filePath(longName)); }), 1004);
     ASSERT_TRUE(longFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(longFile.readAll(), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);

@@ -3,6 +3,7 @@
 #include "excel/instance.h"
 #include "excel/sheet_model.h"
 #include "excel/spreadsheet_window.h"
+#include "support/failure_of.h"
 #include "support/fake_ui.h"
 
 #include <QApplication>
@@ -17,15 +18,6 @@
 using namespace excel;
 
 namespace {
-
-template <typename Call> int failureOf(Call call) {
-    try {
-        call();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
 
 // A visible component with one saved song open, and the user's window on it.
 class WindowTest : public ::testing::Test {
@@ -108,7 +100,7 @@ TEST_F(WindowTest, UserRenamesAndAddsSheets) {
     window().renameActiveSheet();
     EXPECT_EQ(app->activeSheet().name(), QStringLiteral("Ladění č. 2"));
     EXPECT_EQ(view().sheetTabs().tabText(0), QStringLiteral("Ladění č. 2"));
-    EXPECT_EQ(failureOf([&] { app->sheets().item(QStringLiteral("List1")).select(); }), 9);
+    EXPECT_EQ(failureNumber([&] { app->sheets().item(QStringLiteral("List1")).select(); }), 9);
 
     fakeUi.inputs.enqueue(QStringLiteral("List2"));
     window().renameActiveSheet();
@@ -130,8 +122,8 @@ TEST_F(WindowTest, UserSavesAndClosesTheWorkbook) {
     ASSERT_EQ(fakeUi.boxes.size(), 1);
     EXPECT_EQ(fakeUi.boxes[0].buttons, msg::Buttons::YesNoCancel);
     EXPECT_EQ(window().bookTabs().count(), 0);
-    EXPECT_EQ(failureOf([&] { app->windows(QStringLiteral("píseň.xls")).activate(); }), 9);
-    EXPECT_EQ(failureOf([&] { app->activeWorkbook().save(); }), 91);
+    EXPECT_EQ(failureNumber([&] { app->windows(QStringLiteral("píseň.xls")).activate(); }), 9);
+    EXPECT_EQ(failureNumber([&] { app->activeWorkbook().save(); }), 91);
 
     app->workbooks().open(folder.filePath(QStringLiteral("píseň.xls")));
     EXPECT_EQ(app->range(QStringLiteral("A1")).value(), Variant(QStringLiteral("text")));
@@ -147,9 +139,9 @@ TEST_F(WindowTest, UserQuitsTheComponent) {
     fakeUi.answers.enqueue(msg::Answer::Yes);
     EXPECT_TRUE(window().quitComponent());
     EXPECT_FALSE(app->isVisible());
-    EXPECT_EQ(failureOf([&] { app->windows(QStringLiteral("píseň.xls")).activate(); }), 91);
-    EXPECT_EQ(failureOf([&] { app->activeWorkbook().save(); }), 91);
-    EXPECT_EQ(failureOf([&] { app->quit(); }), 91);
+    EXPECT_EQ(failureNumber([&] { app->windows(QStringLiteral("píseň.xls")).activate(); }), 91);
+    EXPECT_EQ(failureNumber([&] { app->activeWorkbook().save(); }), 91);
+    EXPECT_EQ(failureNumber([&] { app->quit(); }), 91);
     EXPECT_EQ(createApplication().workbooks().open(folder.filePath(QStringLiteral("píseň.xls"))).name(),
               QStringLiteral("píseň.xls"));
 }

@@ -1,5 +1,5 @@
 #include "music/staff_height.h"
-#include "platform/failure.h"
+#include "support/failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,6 @@ TEST(StaffHeight, SplitsSignAndTwips) {
 }
 
 TEST(StaffHeight, NoHeightIsFailure13) {
-    for (const char* text : {"", "k", "b1x"}) {
-        SCOPED_TRACE(text);
-        try {
-            splitStaffHeight(QString::fromUtf8(text));
-            FAIL();
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.number(), 13);
-        }
-    }
+    for (const char* text : {"", "k", "b1x"})
+        EXPECT_EQ(failureNumber([&] { splitStaffHeight(QString::fromUtf8(text)); }), 13) << text;
 }

@@ -1,5 +1,6 @@
 #include "platform/failure.h"
 #include "platform/xml_reader.h"
+#include "support/failure_of.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& content) {
     file.open(QIODevice::WriteOnly);
     file.write(content);
     return path;
-}
-
-int failureNumber(const auto& call) {
-    try {
-        call();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "song/module1.h"
+#include "support/failure_of.h"
 #include "support/fake_ui.h"
 #include "support/song_fixture.h"
 
@@ -15,12 +16,7 @@ TEST(Module1, SongWindowActivatesWhileItsWorkbookIsOpen) {
 TEST(Module1, NoComponentIsFailure91) {
     ASSERT_FALSE(Module1::AplikaceExcel);
     EXPECT_FALSE(AktivujOknoSkladby());
-    try {
-        aplikaceExcel();
-        FAIL();
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), 91);
-    }
+    EXPECT_EQ(failureNumber([] { aplikaceExcel(); }), 91);
 }
 
 TEST(Module1, ReadOnlyWindowMissingShowsItsMessage) {
