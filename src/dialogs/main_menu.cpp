@@ -1,6 +1,7 @@
 #include "dialogs/main_menu.h"
 
 #include "platform/settings_store.h"
+#include "platform/ui_services.h"
 #include "song/form1.h"
 #include "song/stored_settings.h"
 
@@ -13,6 +14,24 @@ MainMenu::MainMenu(Form1& form) : f(form) {
     };
     f.mnuKonec->onClick = [this] {
         mnuKonec_Click();
+    };
+    f.mnuUvolnitDiskant->onClick = [this] {
+        mnuUvolnitDiskant_Click();
+    };
+    f.mnuUvolnitBasy->onClick = [this] {
+        mnuUvolnitBasy_Click();
+    };
+    f.mnuUvolnitNoty->onClick = [this] {
+        mnuUvolnitNoty_Click();
+    };
+    f.mnuUvolnitPultony->onClick = [this] {
+        mnuUvolnitPultony_Click();
+    };
+    f.mnuUvolnitOdrazky->onClick = [this] {
+        mnuUvolnitOdrazky_Click();
+    };
+    f.mnuUvolnitVse->onClick = [this] {
+        mnuUvolnitVse_Click();
     };
 }
 
@@ -34,5 +53,31 @@ void MainMenu::mnuCislovat_Click() {
 }
 
 void MainMenu::mnuKonec_Click() {
-    f.close();
+    if (msgBox(QStringLiteral("Opravdu chcete ukončit program ?"), msg::Buttons::YesNo, msg::Icon::None,
+               QStringLiteral("Konec programu !")) == msg::Answer::Yes)
+        f.close();
+}
+
+void MainMenu::mnuUvolnitDiskant_Click() {
+    f.releaseCommands.cmdUvolDiskant_Click();
+}
+
+void MainMenu::mnuUvolnitBasy_Click() {
+    f.gripDisplay.UvolniBasy();
+}
+
+void MainMenu::mnuUvolnitNoty_Click() {
+    f.releaseCommands.cmdUvolNoty_Click();
+}
+
+void MainMenu::mnuUvolnitPultony_Click() {
+    f.releaseCommands.cmdUvolniPultony_Click();
+}
+
+void MainMenu::mnuUvolnitOdrazky_Click() {
+    f.releaseCommands.VratOdrazky();
+}
+
+void MainMenu::mnuUvolnitVse_Click() {
+    f.releaseCommands.cmdUvolKnofl_Click();
 }

@@ -11,8 +11,15 @@ public:
     void mnu2Rady_Click();
     // "Pomocné číslování": shows or hides the auxiliary numbering and stores the choice.
     void mnuCislovat_Click();
-    // "Konec": unloads the main window, which ends the program.
+    // "Konec": after the user confirms, unloads the main window, which ends the program.
     void mnuKonec_Click();
+    // The release items, each doing what its release command does.
+    void mnuUvolnitDiskant_Click();
+    void mnuUvolnitBasy_Click();
+    void mnuUvolnitNoty_Click();
+    void mnuUvolnitPultony_Click();
+    void mnuUvolnitOdrazky_Click();
+    void mnuUvolnitVse_Click();
 
 private:
     Form1& f;

@@ -60,3 +60,23 @@ TEST_F(MainMenuTest, ClearedNamesKeepTheirStyle) {
 }
 
 } // namespace
+
+TEST_F(MainMenuTest, ReleaseItemsDoWhatTheirCommandsDo) {
+    f.picBecko(2).move(2000, 9000, f.picBecko(2).width(), f.picBecko(2).height());
+    f.picOdrazka(5).move(2000, 9000, f.picOdrazka(5).width(), f.picOdrazka(5).height());
+    f.ImgBas(13).setPicture(f.imgBaTlak1.picture());
+    f.ImgBas(13).setTag(QStringLiteral("1"));
+
+    f.mnuUvolnitPultony->click();
+    EXPECT_EQ(f.picBecko(2).top(), 8400);
+    EXPECT_EQ(f.picBecko(2).left(), 900);
+    EXPECT_EQ(f.picOdrazka(5).top(), 9000);
+
+    f.mnuUvolnitOdrazky->click();
+    EXPECT_EQ(f.picOdrazka(5).top(), 8400);
+    EXPECT_EQ(f.picOdrazka(5).left(), 1280);
+
+    f.mnuUvolnitBasy->click();
+    EXPECT_EQ(f.ImgBas(13).picture(), f.imgBaVol.picture());
+    EXPECT_EQ(f.ImgBas(13).tag(), "0");
+}

@@ -144,11 +144,16 @@ TEST_F(ProgramRun, ClosingThroughTheMenuSavesTheOpenSong) {
     window->cmdNovaSkladba.click();
     aplikaceExcel().range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
 
+    ui.answers.enqueue(msg::Answer::Yes);
     window->mnuKonec->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_FALSE(window);
-    EXPECT_EQ(ui.boxes.size(), 1); // the songs folder was created
+    ASSERT_EQ(ui.boxes.size(), 2); // the songs folder was created, then the exit was confirmed
+    EXPECT_EQ(ui.boxes[1].title, "Konec programu !");
+    EXPECT_EQ(ui.boxes[1].text, "Opravdu chcete ukončit program ?");
+    EXPECT_EQ(ui.boxes[1].buttons, msg::Buttons::YesNo);
+    EXPECT_EQ(ui.boxes[1].icon, msg::Icon::None);
     EXPECT_FALSE(Module1::AplikaceExcel);
     EXPECT_EQ(excel::defaults::filePath(), earlierPath);
     const auto sheets = readWithXlrd(songsFolder::path() + QStringLiteral("/Na konec.xls"));
@@ -156,6 +161,17 @@ TEST_F(ProgramRun, ClosingThroughTheMenuSavesTheOpenSong) {
     EXPECT_EQ(sheets[0].name, "Varimon XII");
     ASSERT_EQ(sheets[0].cells.size(), 1u);
     EXPECT_EQ(std::get<2>(sheets[0].cells[0]).toString(), "c1,");
+}
+
+TEST_F(ProgramRun, ExitAnsweredNoLeavesTheProgramRunning) {
+    window = Main();
+    ui.answers.enqueue(msg::Answer::No);
+    window->mnuKonec->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(Module1::AplikaceExcel);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Konec programu !");
 }
 
 TEST_F(ProgramRun, ClosingAfterTheUserClosedOnlyTheSongSavesNothingAndSaysNothing) {
