@@ -16,6 +16,9 @@ ReleaseCommands::ReleaseCommands(Form1& form) : f(form) {
     f.cmdUvolDiskant.onClick = [this] {
         cmdUvolDiskant_Click();
     };
+    f.cmdUvolBasy.onClick = [this] {
+        cmdUvolBasy_Click();
+    };
     f.cmdUvolKnofl.onClick = [this] {
         cmdUvolKnofl_Click();
     };
@@ -37,6 +40,10 @@ void ReleaseCommands::cmdUvolDiskant_Click() {
     cmdUvolNoty_Click();
     VratPultony();
     VratOdrazky();
+}
+
+void ReleaseCommands::cmdUvolBasy_Click() {
+    f.gripDisplay.UvolniBasy();
 }
 
 void ReleaseCommands::cmdUvolKnofl_Click() {

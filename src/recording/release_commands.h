@@ -9,6 +9,8 @@ public:
 
     // "Uvolnit diskant": the treble side and everything on the entry staff back to rest.
     void cmdUvolDiskant_Click();
+    // "Uvolnit basy": every bass button back to rest.
+    void cmdUvolBasy_Click();
     // "Uvolnit vše": as "Uvolnit diskant", and the basses too.
     void cmdUvolKnofl_Click();
     // "Uvolnit noty": the five note pictures to their palette, each after its button is released.

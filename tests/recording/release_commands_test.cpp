@@ -98,6 +98,16 @@ TEST_F(ReleaseCommandsTest, TrebleReleaseKeepsTheBassesAndReleaseAllFreesThem) {
     EXPECT_EQ(f.ImgBas(7).picture(), f.imgBaVol.picture());
 }
 
+TEST_F(ReleaseCommandsTest, BassReleaseFreesEveryBassAndNothingElse) {
+    f.ImgBas(30).setPicture(f.imgBaTlakC.picture());
+    f.ImgBas(30).setTag(QStringLiteral("1"));
+    f.imgDiskant(9).setPicture(f.imgKnofTlakTmavy(0).picture());
+    f.cmdUvolBasy.click();
+    EXPECT_EQ(f.ImgBas(30).picture(), f.imgBaVolC.picture());
+    EXPECT_EQ(f.ImgBas(30).tag(), "0");
+    EXPECT_EQ(f.imgDiskant(9).picture(), f.imgKnofTlakTmavy(0).picture());
+}
+
 TEST_F(ReleaseCommandsTest, KeySignatureGoesToItsOwnPalette) {
     f.Zapis.NastavStupnici(QStringLiteral("Cis dur"));
     f.Zapis.NastavStupnici(QStringLiteral("Ces dur"));
