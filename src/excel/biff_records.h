@@ -36,6 +36,11 @@ enum RecordId : std::uint16_t {
     Bof = 0x0809,
 };
 
+// The BOF record's version and the two kinds of substream it opens.
+constexpr std::uint16_t biff8Version = 0x0600;
+constexpr std::uint16_t globalsType = 0x0005;
+constexpr std::uint16_t worksheetType = 0x0010;
+
 // Largest data part of one record.
 constexpr int maxRecordData = 8224;
 

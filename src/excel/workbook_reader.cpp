@@ -14,9 +14,6 @@ using namespace biff;
 
 namespace {
 
-constexpr std::uint16_t biff8Version = 0x0600;
-constexpr std::uint16_t globalsType = 0x0005;
-constexpr std::uint16_t worksheetType = 0x0010;
 constexpr std::uint16_t window2Active = 0x0400;
 
 // A sheet as the globals list it.

@@ -10,9 +10,6 @@ using namespace biff;
 
 namespace {
 
-constexpr std::uint16_t biff8Version = 0x0600;
-constexpr std::uint16_t globalsType = 0x0005;
-constexpr std::uint16_t worksheetType = 0x0010;
 constexpr std::uint16_t unicodeCodePage = 1200;
 // The cell format that every cell uses: the first one after the fifteen style formats.
 constexpr std::uint16_t cellFormat = 15;
