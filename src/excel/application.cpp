@@ -3,7 +3,7 @@
 #include "excel/default_path.h"
 #include "excel/failure_source.h"
 #include "excel/instance.h"
-#include "excel/spreadsheet_window.h"
+#include "excel/ui/spreadsheet_window.h"
 #include "platform/ui_services.h"
 
 #include <QApplication>

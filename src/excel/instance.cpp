@@ -2,8 +2,8 @@
 
 #include "excel/default_path.h"
 #include "excel/failure_source.h"
-#include "excel/spreadsheet_window.h"
-#include "excel/xls_file.h"
+#include "excel/format/xls_file.h"
+#include "excel/ui/spreadsheet_window.h"
 
 #include <QDir>
 #include <QFileInfo>

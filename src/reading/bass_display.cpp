@@ -7,6 +7,7 @@
 #include "platform/xml_reader.h"
 #include "reading/row_text.h"
 #include "song/form1.h"
+#include "song/grip_row.h"
 #include "song/module1.h"
 
 namespace {
@@ -47,9 +48,9 @@ void BassDisplay::zobrazBasy(bool tlak) {
         excel::Application& app = aplikaceExcel();
         aktivujSkladbu();
         const int row = app.activeCell().row();
-        app.range(QStringLiteral("M") + QString::number(row)).select();
+        app.range(GripRow::cell(GripRow::FirstBass, row)).select();
         if (tlak)
-            f.lblBasy.setCaption(nineCellsText('M', row));
+            f.lblBasy.setCaption(nineCellsText(GripRow::FirstBass, row));
         if (app.activeCell().value().isBlank())
             return;
         XmlDocument varimon;

@@ -8,6 +8,8 @@
 #include "reading/tone_messages.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
+#include "song/grip_row.h"
+#include "song/instrument_view.h"
 #include "song/module1.h"
 #include "song/treble_layout.h"
 
@@ -17,9 +19,6 @@ namespace {
 constexpr OleColor pushKey = 0x800080;
 constexpr OleColor pullKey = 0xC00000;
 constexpr int maxNotes = 5;
-constexpr int noteRestTop = 9980;
-constexpr int flatRestTop = 9840;
-constexpr int sharpRestTop = 9880;
 
 // The index of a face in a two-face pool: the button's Tag, 0 light or 1 dark.
 int faceIndex(const Control& face) {
@@ -104,13 +103,13 @@ void GripDisplay::ZobrazHmat(bool tlak) {
 }
 
 void GripDisplay::pripravZobrazeni() {
-    f.intervalDisplay.UvolniIntervaly();
-    UvolniDiskant();
-    UvolniKlavesy();
-    UvolniBasy();
-    f.releaseCommands.cmdUvolNoty_Click();
-    f.releaseCommands.VratPultony();
-    f.entryStaffSlots.SmazTonyKlaves();
+    f.instrumentView.UvolniIntervaly();
+    f.instrumentView.UvolniDiskant();
+    f.instrumentView.UvolniKlavesy();
+    f.instrumentView.UvolniBasy();
+    f.instrumentView.UvolniNoty();
+    f.instrumentView.VratPultony();
+    f.instrumentView.SmazTonyKlaves();
     f.Zapis.NastavStupnici(f.cmdStupnice.caption());
     if (f.mnu2Rady->checked())
         f.gripLabels.NactiTony();
@@ -163,17 +162,17 @@ void GripDisplay::rozsvitKnoflik(int n, bool tlak) {
 void GripDisplay::nakresliNotu(const clsNoty& noty, const QString& tone, int& note, int& sign) {
     const StaffHeight height = splitStaffHeight(noty.UrciPolohuNoty(tone));
     if (height.sign == u'b') {
-        f.imgBecko(sign).setTop(flatRestTop - height.twips);
+        f.imgBecko(sign).setTop(readGripRest::flat - height.twips);
         f.imgBecko(sign).setVisible(true);
         ++sign;
     } else if (height.sign == u'k') {
-        f.imgKrizek(sign).setTop(sharpRestTop - height.twips);
+        f.imgKrizek(sign).setTop(readGripRest::sharp - height.twips);
         f.imgKrizek(sign).setVisible(true);
         ++sign;
     } else if (!height.sign.isNull()) {
         msgUnknownSemitone();
     }
-    f.imgNota(note).setTop(noteRestTop - height.twips);
+    f.imgNota(note).setTop(readGripRest::note - height.twips);
     f.imgNota(note).setVisible(true);
     ++note;
 }
@@ -182,8 +181,7 @@ void GripDisplay::ZobrazPrstoklad() {
     try {
         excel::Application& app = aplikaceExcel();
         app.windows(Module1::NazevSkladby).activate();
-        QString marks =
-            app.range(QStringLiteral("V") + QString::number(app.activeCell().row())).value().toText();
+        QString marks = app.range(GripRow::cell(GripRow::Fingering, app.activeCell().row())).value().toText();
         while (!marks.isEmpty()) {
             const QString item = textBefore(marks, u'\\');
             marks = marks.mid(item.size() + 1);
@@ -205,40 +203,4 @@ void GripDisplay::ZobrazPrstoklad() {
         else
             msgProgramFailure(failure.number());
     }
-}
-
-void GripDisplay::UvolniDiskant() {
-    for (const auto& [n, face] : f.imgDiskant) {
-        face->setPicture(f.imgKnoflikVol(faceIndex(*face)).picture());
-        f.lbl(n).setTag(QStringLiteral("0"));
-    }
-    for (const auto& [n, face] : f.imgDiskantPom)
-        face->setPicture(f.imgKnoflikVol(faceIndex(*face)).picture());
-    for (int i = 0; i <= 4; ++i) {
-        f.imgNota(i).setVisible(false);
-        f.imgNota(i).setTop(noteRestTop);
-    }
-    for (int i = 0; i <= 4; ++i) {
-        f.imgBecko(i).setVisible(false);
-        f.imgBecko(i).setTop(flatRestTop);
-    }
-    for (int i = 0; i <= 4; ++i) {
-        f.imgKrizek(i).setVisible(false);
-        f.imgKrizek(i).setTop(sharpRestTop);
-    }
-}
-
-void GripDisplay::UvolniKlavesy() {
-    for (const auto& [n, key] : f.cmdKlavesa)
-        key->setBackColor(Variant(key->tag()).toNumber() == 1 ? oleColor::windowText : oleColor::captionText);
-}
-
-void GripDisplay::UvolniBasy() {
-    for (const auto& [b, bass] : f.ImgBas) {
-        bass->setTag(QStringLiteral("0"));
-        bass->setPicture(f.imgBaVol.picture());
-    }
-    f.ImgBas(26).setPicture(f.imgBaVolMriz.picture());
-    f.ImgBas(34).setPicture(f.imgBaVolMriz.picture());
-    f.ImgBas(30).setPicture(f.imgBaVolC.picture());
 }

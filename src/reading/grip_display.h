@@ -18,13 +18,6 @@ public:
     // Writes the fingering marks of column V of the active row above the button captions.
     void ZobrazPrstoklad();
 
-    // Every treble button and duplicate free and unpressed; the entry staff's read-grip pictures parked.
-    void UvolniDiskant();
-    // Every piano key back to its resting colour.
-    void UvolniKlavesy();
-    // Every bass button free and unpressed, the marked buttons with their own free look.
-    void UvolniBasy();
-
 private:
     // The resets, the key signature and the button captions that start every display.
     void pripravZobrazeni();

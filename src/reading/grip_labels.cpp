@@ -4,6 +4,7 @@
 #include "platform/failure_messages.h"
 #include "reading/row_text.h"
 #include "song/form1.h"
+#include "song/grip_row.h"
 #include "song/module1.h"
 
 namespace {
@@ -29,11 +30,10 @@ void GripLabels::ZobrazPopisHmatu() {
                        : QString());
     }
     f.lblPopisD.setVisible(true);
-    f.lblTony.setCaption(nineCellsText('B', row));
+    f.lblTony.setCaption(nineCellsText(GripRow::FirstTone, row));
     f.lblPopisB.setVisible(true);
-    f.lblBasy.setCaption(nineCellsText('M', row));
-    f.lblStupnice.setCaption(
-        aplikaceExcel().range(QStringLiteral("W") + QString::number(row)).value().toText());
+    f.lblBasy.setCaption(nineCellsText(GripRow::FirstBass, row));
+    f.lblStupnice.setCaption(aplikaceExcel().range(GripRow::cell(GripRow::Key, row)).value().toText());
 }
 
 void GripLabels::SmazPopisHmatu() {

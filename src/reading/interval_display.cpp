@@ -8,6 +8,8 @@
 #include "platform/ui_services.h"
 #include "reading/tone_messages.h"
 #include "song/form1.h"
+#include "song/grip_row.h"
+#include "song/instrument_view.h"
 #include "song/module1.h"
 #include "song/treble_layout.h"
 
@@ -15,11 +17,6 @@ namespace {
 constexpr int intervalCount = 14;
 const OleColor shownColor = 0x4080;
 const QString notShown = QStringLiteral("99");
-
-// Rest tops of the entry staff's read-grip pictures; a note of height p stands p twips higher.
-constexpr int noteRest = 9980;
-constexpr int flatRest = 9840;
-constexpr int sharpRest = 9880;
 
 // The first hidden picture of an entry-staff array (0..4), or none.
 Image* firstHidden(const ControlArray<Image>& pictures) {
@@ -102,7 +99,7 @@ void IntervalDisplay::ZobrazInterval(int kroky) {
     const excel::Application& app = aplikaceExcel();
     app.windows(Module1::NazevSkladby).activate();
     const QString firstTone =
-        app.range(QStringLiteral("B") + QString::number(app.activeCell().row())).value().toText();
+        app.range(GripRow::cell(GripRow::FirstTone, app.activeCell().row())).value().toText();
 
     const QString key = f.lblStupnice.caption();
     f.Klic.DejCisloTonu(firstTone);
@@ -162,21 +159,11 @@ void IntervalDisplay::drawTargetNote(const QString& name) {
         return;
     const StaffHeight height = splitStaffHeight(clsNoty().UrciPolohuNoty(name));
     if (height.sign == u'b')
-        raise(f.imgBecko, flatRest, height.twips);
+        raise(f.imgBecko, readGripRest::flat, height.twips);
     else if (height.sign == u'k')
-        raise(f.imgKrizek, sharpRest, height.twips);
+        raise(f.imgKrizek, readGripRest::sharp, height.twips);
     else if (!height.sign.isNull())
         msgUnknownSemitone();
-    note->setTop(noteRest - height.twips);
+    note->setTop(readGripRest::note - height.twips);
     note->setVisible(true);
-}
-
-void IntervalDisplay::UvolniIntervaly() {
-    for (int i = 1; i <= intervalCount; ++i) {
-        for (CommandButton* button : {&f.cmdInterval(i), &f.cmdSpodInterval(i)}) {
-            button->setBackColor(oleColor::inactiveBorder);
-            button->setTag(QString());
-            button->setEnabled(true);
-        }
-    }
 }

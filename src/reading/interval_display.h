@@ -20,8 +20,6 @@ public:
     void cmdSpodInterval_Click(int Index);
     // Shows the tone `kroky` scale steps from the grip's lowest tone, in the grip's key.
     void ZobrazInterval(int kroky);
-    // Puts every interval button back to rest; the pins and the marks they made stay.
-    void UvolniIntervaly();
 
 private:
     // Shows the interval of `kroky` steps, or takes off the marks of `button` when shown and not pinned.

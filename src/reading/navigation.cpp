@@ -6,6 +6,7 @@
 #include "platform/ui_services.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
+#include "song/grip_row.h"
 #include "song/module1.h"
 
 #include <QScopedValueRollback>
@@ -68,11 +69,11 @@ Navigation::Navigation(Form1& form) : f(form) {
 
 void Navigation::cmdPrvni_Click() {
     resetDisplays();
-    f.entryStaffSlots.SmazTonyKlaves();
+    f.instrumentView.SmazTonyKlaves();
     try {
         const excel::Application& app = aplikaceExcel();
         app.windows(Module1::NazevSkladby).activate();
-        app.range(QStringLiteral("B1")).select();
+        app.range(GripRow::cell(GripRow::FirstTone, 1)).select();
         f.navigationState.ZakazZpet();
         showRow();
         f.staffPage.ZobrazStrankuNot();
@@ -119,7 +120,7 @@ void Navigation::cmdPosledni_Click() {
     resetDisplays();
     try {
         const excel::Application& app = aplikaceExcel();
-        app.range(QStringLiteral("B1:B500")).select();
+        app.range(GripRow::cells(GripRow::FirstTone, 1, 500)).select();
         if (app.activeCell().value().isBlank()) {
             app.activeCell().select();
             f.navigationState.ZakazZpet();
@@ -141,10 +142,10 @@ void Navigation::cmdPosledni_Click() {
 }
 
 void Navigation::resetDisplays() {
-    f.gripDisplay.UvolniDiskant();
-    f.gripDisplay.UvolniKlavesy();
-    f.gripDisplay.UvolniBasy();
-    f.intervalDisplay.UvolniIntervaly();
+    f.instrumentView.UvolniDiskant();
+    f.instrumentView.UvolniKlavesy();
+    f.instrumentView.UvolniBasy();
+    f.instrumentView.UvolniIntervaly();
 }
 
 void Navigation::showRow() {
@@ -204,7 +205,7 @@ void Navigation::CtiPodleSmeru() {
     QString direction;
     try {
         const excel::Application& app = aplikaceExcel();
-        direction = app.range(QStringLiteral("I") + QString::number(app.activeCell().row())).value().toText();
+        direction = app.range(GripRow::cell(GripRow::Direction, app.activeCell().row())).value().toText();
     } catch (const Failure& failure) {
         msgUnexpectedFailure(failure.number());
         return;
@@ -222,7 +223,7 @@ void Navigation::CtiPodleSmeru() {
         msgNoDirection();
         f.cmdJakDal.setBackColor(oleColor::inactiveBorder);
         f.cmdJakDalZpet.setBackColor(oleColor::inactiveBorder);
-        f.entryStaffSlots.SmazTonyKlaves();
+        f.instrumentView.SmazTonyKlaves();
     }
 }
 

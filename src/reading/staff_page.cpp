@@ -8,6 +8,7 @@
 #include "reading/tone_messages.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
+#include "song/grip_row.h"
 #include "song/module1.h"
 
 #include <limits>
@@ -60,7 +61,7 @@ void StaffPage::ZobrazStrankuNot() {
     f.ZacatekStranky = f.RadekStranky;
     for (int i = 1; i <= pageColumns; ++i)
         f.lblSlabika2(i).setCaption(
-            app.range(QStringLiteral("A") + QString::number(f.RadekStranky + i - 1)).value().toText());
+            app.range(GripRow::cell(GripRow::Syllable, f.RadekStranky + i - 1)).value().toText());
     SkryjNoty();
     for (int i = 1; i <= pageColumns; ++i) {
         if (!ZobrazHmatVNotach(i))

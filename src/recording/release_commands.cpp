@@ -2,16 +2,6 @@
 
 #include "song/form1.h"
 
-namespace {
-constexpr int paletteTop = 8400;
-
-// Moves a picture to its palette place, the Top first.
-void park(Control& picture, int top, int left) {
-    picture.setTop(top);
-    picture.setLeft(left);
-}
-} // namespace
-
 ReleaseCommands::ReleaseCommands(Form1& form) : f(form) {
     f.cmdUvolDiskant.onClick = [this] {
         cmdUvolDiskant_Click();
@@ -34,66 +24,36 @@ ReleaseCommands::ReleaseCommands(Form1& form) : f(form) {
 }
 
 void ReleaseCommands::cmdUvolDiskant_Click() {
-    f.gripDisplay.UvolniDiskant();
-    f.gripDisplay.UvolniKlavesy();
-    f.intervalDisplay.UvolniIntervaly();
+    f.instrumentView.UvolniDiskant();
+    f.instrumentView.UvolniKlavesy();
+    f.instrumentView.UvolniIntervaly();
     cmdUvolNoty_Click();
-    VratPultony();
-    VratOdrazky();
+    f.instrumentView.VratPultony();
+    f.instrumentView.VratOdrazky();
 }
 
 void ReleaseCommands::cmdUvolBasy_Click() {
-    f.gripDisplay.UvolniBasy();
+    f.instrumentView.UvolniBasy();
 }
 
 void ReleaseCommands::cmdUvolKnofl_Click() {
-    f.gripDisplay.UvolniDiskant();
-    f.gripDisplay.UvolniKlavesy();
-    f.intervalDisplay.UvolniIntervaly();
-    f.gripDisplay.UvolniBasy();
+    f.instrumentView.UvolniDiskant();
+    f.instrumentView.UvolniKlavesy();
+    f.instrumentView.UvolniIntervaly();
+    f.instrumentView.UvolniBasy();
     cmdUvolNoty_Click();
-    VratPultony();
-    VratOdrazky();
+    f.instrumentView.VratPultony();
+    f.instrumentView.VratOdrazky();
 }
 
 void ReleaseCommands::cmdUvolNoty_Click() {
-    for (quint8 s = 0; s <= 2; ++s) {
-        f.entryStaffSlots.UvolniKnoflikNoty(s);
-        park(f.picNota(s), 8520, 1440 + 120 * s);
-    }
-    for (quint8 s = 3; s <= 4; ++s) {
-        f.entryStaffSlots.UvolniKnoflikNoty(s);
-        park(f.picNota(s), paletteTop, 1515 + 120 * (s - 3));
-    }
+    f.instrumentView.UvolniNoty();
 }
 
 void ReleaseCommands::cmdUvolniPultony_Click() {
-    VratPultony();
+    f.instrumentView.VratPultony();
 }
 
 void ReleaseCommands::cmdUvolOdrazky_Click() {
-    VratOdrazky();
-}
-
-void ReleaseCommands::VratPultony() {
-    for (int i = 0; i <= 4; ++i)
-        park(f.picBecko(i), paletteTop, 1080 - 90 * i);
-    for (int i = 0; i <= 4; ++i)
-        park(f.picKrizek(i), paletteTop, 480 - 90 * i);
-    park(f.picKrizek(5), paletteTop, 120);
-    park(f.picKrizek(6), paletteTop, 210);
-    park(f.picBecko(5), paletteTop, 720);
-    park(f.picBecko(6), paletteTop, 810);
-}
-
-void ReleaseCommands::VratOdrazky() {
-    for (int i = 0; i <= 6; ++i)
-        park(f.picOdrazka(i), paletteTop, i <= 3 ? 1200 : 1280);
-}
-
-void ReleaseCommands::VratPredznamenani() {
-    for (int i = 0; i <= 6; ++i) {
-        park(f.picBeckoStup(i), 7560, 1080 - 90 * i);
-        park(f.picKrizekStup(i), 7680, 480 - 90 * i);
-    }
+    f.instrumentView.VratOdrazky();
 }

@@ -2,7 +2,7 @@
 
 class Form1;
 
-// The release commands of the grip entry and the palettes the entry staff's pictures go back to.
+// The release commands of the grip entry.
 class ReleaseCommands {
 public:
     explicit ReleaseCommands(Form1& form);
@@ -19,13 +19,6 @@ public:
     void cmdUvolniPultony_Click();
     // "Uvolnit odrážky": the naturals to their palette.
     void cmdUvolOdrazky_Click();
-
-    // All flats and sharps of the entry staff to their palette.
-    void VratPultony();
-    // All naturals to their palette.
-    void VratOdrazky();
-    // The fourteen key-signature signs to their palette above the staff.
-    void VratPredznamenani();
 
 private:
     Form1& f;

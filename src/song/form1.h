@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dialogs/main_menu.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
 #include "forms/menu_item.h"
@@ -18,11 +17,11 @@
 #include "reading/navigation_state.h"
 #include "reading/read_commands.h"
 #include "reading/staff_page.h"
-#include "recording/entry_staff_slots.h"
 #include "recording/release_commands.h"
-#include "recording/treble_entry.h"
 #include "resources/artwork.h"
+#include "song/instrument_view.h"
 #include "song/keyboard_layout.h"
+#include "song/main_menu.h"
 #include "song/song_lifecycle.h"
 #include "song/start_up.h"
 
@@ -218,14 +217,13 @@ public:
     clsNotyZapis Zapis{*this}; // note names of the entry staff, its key signature and slot records
 
     // --- Subsystems: each wires its controls' events to its handlers ---
+    InstrumentView instrumentView{*this};
     GripDisplay gripDisplay{*this};
     GripLabels gripLabels{*this};
     IntervalDisplay intervalDisplay{*this};
     StaffPage staffPage{*this};
     BassDisplay bassDisplay{*this};
     ReadCommands readCommands{*this};
-    TrebleEntry trebleEntry{*this};
-    EntryStaffSlots entryStaffSlots{*this};
     ReleaseCommands releaseCommands{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};

@@ -2,12 +2,13 @@
 
 #include "platform/failure.h"
 #include "platform/ui_services.h"
+#include "song/grip_row.h"
 #include "song/module1.h"
 
 void VyberSloupecB() {
     try {
         excel::Application& app = aplikaceExcel();
-        app.range(QStringLiteral("B") + QString::number(app.activeCell().row())).select();
+        app.range(GripRow::cell(GripRow::FirstTone, app.activeCell().row())).select();
     } catch (const Failure&) {
         msgBox(QStringLiteral("Umístění kurzoru do sloupce B se nezdařilo."), msg::Icon::Information,
                QStringLiteral("Chyba"));

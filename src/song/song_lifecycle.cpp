@@ -8,6 +8,7 @@
 #include "song/existing_song.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
+#include "song/grip_row.h"
 #include "song/module1.h"
 #include "song/songs_folder.h"
 
@@ -194,16 +195,16 @@ void SongLifecycle::cmdEndEdit_Click() {
     f.mnuOtevrit->setEnabled(true);
     f.mnuNovaPisen->setEnabled(true);
     f.cmdNovaSkladba.setEnabled(true);
-    f.gripDisplay.UvolniDiskant();
-    f.gripDisplay.UvolniBasy();
-    f.intervalDisplay.UvolniIntervaly();
-    f.gripDisplay.UvolniKlavesy();
+    f.instrumentView.UvolniDiskant();
+    f.instrumentView.UvolniBasy();
+    f.instrumentView.UvolniIntervaly();
+    f.instrumentView.UvolniKlavesy();
     f.staffPage.SkryjNoty();
     f.staffPage.SmazSlabiky();
-    f.entryStaffSlots.SmazTonyKlaves();
+    f.instrumentView.SmazTonyKlaves();
     f.releaseCommands.cmdUvolNoty_Click();
-    f.releaseCommands.VratPultony();
-    f.releaseCommands.VratOdrazky();
+    f.instrumentView.VratPultony();
+    f.instrumentView.VratOdrazky();
     f.Combo1.clear();
     f.lblLadeni.setCaption(QStringLiteral("Varimon12"));
 }
@@ -215,7 +216,7 @@ void SongLifecycle::Combo1_Click() {
         excel::Application& app = aplikaceExcel();
         const int row = app.activeCell().row();
         app.sheets().item(f.Combo1.text()).select();
-        app.range(QStringLiteral("B") + QString::number(row)).select();
+        app.range(GripRow::cell(GripRow::FirstTone, row)).select();
         f.lblLadeni.setCaption(f.Combo1.text());
         f.navigation.CtiPodleSmeru();
         f.gripLabels.ZobrazPopisHmatu();

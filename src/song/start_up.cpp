@@ -35,10 +35,10 @@ void StartUp::PripravOkno() {
     try {
         NactiZobrazeni();
         f.keyboardLayout.RozmistiBasy();
-        f.gripDisplay.UvolniBasy();
+        f.instrumentView.UvolniBasy();
         for (const auto& [b, bass] : f.ImgBas)
             bass->setTag(QStringLiteral("0"));
-        f.gripDisplay.UvolniDiskant();
+        f.instrumentView.UvolniDiskant();
         ZobrazZabrany();
     } catch (const Failure& failure) {
         msgProgramFailure(failure.number());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/book.h"
+#include "excel/format/book.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "excel/application.h"
-#include "excel/book_view.h"
 #include "excel/instance.h"
-#include "excel/sheet_model.h"
-#include "excel/spreadsheet_window.h"
+#include "excel/ui/book_view.h"
+#include "excel/ui/sheet_model.h"
+#include "excel/ui/spreadsheet_window.h"
 #include "support/failure_of.h"
 #include "support/fake_ui.h"
 

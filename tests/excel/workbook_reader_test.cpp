@@ -1,5 +1,5 @@
-#include "excel/biff_records.h"
-#include "excel/workbook_reader.h"
+#include "excel/format/biff_records.h"
+#include "excel/format/workbook_reader.h"
 
 #include <QtEndian>
 #include <functional>

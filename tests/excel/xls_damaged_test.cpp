@@ -1,4 +1,4 @@
-#include "excel/xls_file.h"
+#include "excel/format/xls_file.h"
 #include "song_books.h"
 
 #include <QFile>

@@ -88,8 +88,8 @@ TEST_F(ZjistiNotuTest, ASignAtTheHeightOutweighsTheKey) {
         {"D dur", 0, 0, 0, 8060, "g4,"},
     };
     for (const auto& c : cases) {
-        f.releaseCommands.VratPultony();
-        f.releaseCommands.VratOdrazky();
+        f.instrumentView.VratPultony();
+        f.instrumentView.VratOdrazky();
         key(c.caption);
         if (c.natural)
             place(f.picOdrazka(5), c.natural);

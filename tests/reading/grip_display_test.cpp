@@ -27,7 +27,7 @@ TEST_F(GripDisplayTest, UvolniDiskantFreesEveryButtonAndParksTheReadGrip) {
     f.imgNota(5).setVisible(true);
     f.lbl(7).setCaption(QStringLiteral("2\r\n"));
 
-    f.gripDisplay.UvolniDiskant();
+    f.instrumentView.UvolniDiskant();
 
     for (const auto& [n, face] : f.imgDiskant) {
         EXPECT_EQ(face->picture(), f.imgKnoflikVol(face->tag().toInt()).picture()) << n;
@@ -53,7 +53,7 @@ TEST_F(GripDisplayTest, UvolniBasyFreesEveryBassWithTheMarkedLooks) {
         bass->setPicture(f.imgBaCerv2.picture());
         bass->setTag(QStringLiteral("1"));
     }
-    f.gripDisplay.UvolniBasy();
+    f.instrumentView.UvolniBasy();
     for (const auto& [b, bass] : f.ImgBas) {
         EXPECT_EQ(bass->tag(), "0") << b;
         const Image& expected = b == 30 ? f.imgBaVolC : b == 26 || b == 34 ? f.imgBaVolMriz : f.imgBaVol;

@@ -225,7 +225,7 @@ TEST_F(IntervalDisplayTest, TheResetPutsEveryIntervalButtonToRestAndKeepsThePins
     f.cmdSpodInterval(14).setEnabled(false);
     f.chkSpodInterval(3).setValue(1);
 
-    f.intervalDisplay.UvolniIntervaly();
+    f.instrumentView.UvolniIntervaly();
 
     for (int i = 1; i <= 14; ++i) {
         for (const CommandButton* button : {&f.cmdInterval(i), &f.cmdSpodInterval(i)}) {

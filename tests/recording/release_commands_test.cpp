@@ -15,7 +15,7 @@ protected:
         f.cmdKlavesa(n).setBackColor(oleColor::red);
         f.lblTonKlav(n).setCaption(QStringLiteral("x"));
         f.picNota(slot).move(2250, 9000, 135, 110);
-        f.entryStaffSlots.NastavCervenouNotu(static_cast<qint16>(n), static_cast<qint16>(slot));
+        f.instrumentView.NastavCervenouNotu(static_cast<qint16>(n), static_cast<qint16>(slot));
     }
 
     static void expectAt(const Control& picture, int left, int top) {
@@ -73,7 +73,7 @@ TEST_F(ReleaseCommandsTest, NoteReleaseFreesTheRecordedButtonsAndParksEveryNote)
 }
 
 TEST_F(ReleaseCommandsTest, TrebleReleaseKeepsTheBassesAndReleaseAllFreesThem) {
-    f.gripDisplay.UvolniBasy();
+    f.instrumentView.UvolniBasy();
     f.ImgBas(7).setPicture(f.imgBaTlak1.picture());
     f.imgDiskant(9).setPicture(f.imgKnofTlakTmavy(0).picture());
     f.cmdKlavesa(9).setBackColor(0x800080);
@@ -111,7 +111,7 @@ TEST_F(ReleaseCommandsTest, BassReleaseFreesEveryBassAndNothingElse) {
 TEST_F(ReleaseCommandsTest, KeySignatureGoesToItsOwnPalette) {
     f.Zapis.NastavStupnici(QStringLiteral("Cis dur"));
     f.Zapis.NastavStupnici(QStringLiteral("Ces dur"));
-    f.releaseCommands.VratPredznamenani();
+    f.instrumentView.VratPredznamenani();
     for (int i = 0; i <= 6; ++i) {
         expectAt(f.picBeckoStup(i), 1080 - 90 * i, 7560);
         expectAt(f.picKrizekStup(i), 480 - 90 * i, 7680);
@@ -119,25 +119,25 @@ TEST_F(ReleaseCommandsTest, KeySignatureGoesToItsOwnPalette) {
 }
 
 TEST_F(ReleaseCommandsTest, SlotHelpersIgnoreSlotsOutsideTheFive) {
-    f.entryStaffSlots.NastavCervenouNotu(12, 9);
+    f.instrumentView.NastavCervenouNotu(12, 9);
     for (int s = 0; s <= 4; ++s)
         EXPECT_EQ(f.Zapis.cervenaNota(s), "");
-    f.entryStaffSlots.NastavCervenouNotu(38, 2);
+    f.instrumentView.NastavCervenouNotu(38, 2);
     EXPECT_EQ(f.Zapis.CervenaNota2(), "38");
-    f.entryStaffSlots.SmazCervenouNotu(7);
+    f.instrumentView.SmazCervenouNotu(7);
     EXPECT_EQ(f.Zapis.CervenaNota2(), "38");
-    f.entryStaffSlots.SmazCervenouNotu(2);
+    f.instrumentView.SmazCervenouNotu(2);
     EXPECT_EQ(f.Zapis.CervenaNota2(), "");
 
     f.lbl(5).setTag(QStringLiteral("1"));
-    f.entryStaffSlots.UvolniKnoflikNoty(3);
+    f.instrumentView.UvolniKnoflikNoty(3);
     EXPECT_EQ(f.lbl(5).tag(), "1");
 }
 
 TEST_F(ReleaseCommandsTest, SmazTonyKlavesEmptiesEveryKeyName) {
     for (const auto& [n, name] : f.lblTonKlav)
         name->setCaption(QStringLiteral("c1,"));
-    f.entryStaffSlots.SmazTonyKlaves();
+    f.instrumentView.SmazTonyKlaves();
     for (const auto& [n, name] : f.lblTonKlav)
         EXPECT_EQ(name->caption(), "") << n;
 }
@@ -152,7 +152,7 @@ TEST(TrebleEntry, UvolniKnoflikLeavesTheStaffAndSlotsAlone) {
     f.picNota(0).move(2250, 9320, 135, 110);
     f.Zapis.setCervenaNota0(QStringLiteral("16"));
 
-    f.trebleEntry.UvolniKnoflik(16);
+    f.instrumentView.UvolniKnoflik(16);
     EXPECT_EQ(f.imgDiskant(16).picture(), f.imgKnoflikVol(0).picture());
     EXPECT_EQ(f.imgDiskantPom(16).picture(), f.imgKnoflikVol(0).picture());
     EXPECT_EQ(f.lbl(16).tag(), "0");

@@ -1,4 +1,4 @@
-#include "excel/book.h"
+#include "excel/format/book.h"
 
 #include <QFileInfo>
 

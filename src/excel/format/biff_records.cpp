@@ -1,4 +1,4 @@
-#include "excel/biff_records.h"
+#include "excel/format/biff_records.h"
 
 #include <QtEndian>
 #include <cstring>

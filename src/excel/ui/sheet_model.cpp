@@ -1,4 +1,4 @@
-#include "excel/sheet_model.h"
+#include "excel/ui/sheet_model.h"
 
 #include "excel/instance.h"
 #include "platform/failure.h"

@@ -1,10 +1,10 @@
-#include "excel/xls_file.h"
+#include "excel/format/xls_file.h"
 
-#include "excel/biff_records.h"
-#include "excel/compound_file.h"
 #include "excel/failure_source.h"
-#include "excel/workbook_reader.h"
-#include "excel/workbook_writer.h"
+#include "excel/format/biff_records.h"
+#include "excel/format/compound_file.h"
+#include "excel/format/workbook_reader.h"
+#include "excel/format/workbook_writer.h"
 
 #include <QFile>
 #include <QFileInfo>

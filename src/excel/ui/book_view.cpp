@@ -1,8 +1,8 @@
-#include "excel/book_view.h"
+#include "excel/ui/book_view.h"
 
-#include "excel/active_cell_delegate.h"
 #include "excel/instance.h"
-#include "excel/sheet_model.h"
+#include "excel/ui/active_cell_delegate.h"
+#include "excel/ui/sheet_model.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>

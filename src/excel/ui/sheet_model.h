@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/cell_address.h"
+#include "excel/format/cell_address.h"
 
 #include <QAbstractTableModel>
 

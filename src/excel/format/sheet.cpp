@@ -1,4 +1,4 @@
-#include "excel/sheet.h"
+#include "excel/format/sheet.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "excel/workbook_writer.h"
+#include "excel/format/workbook_writer.h"
 
-#include "excel/biff_records.h"
+#include "excel/format/biff_records.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "excel/spreadsheet_window.h"
+#include "excel/ui/spreadsheet_window.h"
 
-#include "excel/book_view.h"
 #include "excel/instance.h"
-#include "excel/sheet_model.h"
+#include "excel/ui/book_view.h"
+#include "excel/ui/sheet_model.h"
 #include "platform/failure.h"
 #include "platform/ui_services.h"
 

@@ -1,4 +1,4 @@
-#include "excel/compound_file.h"
+#include "excel/format/compound_file.h"
 
 #include <QtGlobal>
 #include <gsf/gsf-infile-impl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excel/sheet.h"
+#include "excel/format/sheet.h"
 
 #include <QString>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "excel/active_cell_delegate.h"
+#include "excel/ui/active_cell_delegate.h"
 
 #include <QPainter>
 #include <QTableView>

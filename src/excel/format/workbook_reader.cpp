@@ -1,6 +1,6 @@
-#include "excel/workbook_reader.h"
+#include "excel/format/workbook_reader.h"
 
-#include "excel/biff_records.h"
+#include "excel/format/biff_records.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "dialogs/main_menu.h"
+#include "song/main_menu.h"
 
 #include "platform/settings_store.h"
 #include "platform/ui_services.h"
@@ -63,7 +63,7 @@ void MainMenu::mnuUvolnitDiskant_Click() {
 }
 
 void MainMenu::mnuUvolnitBasy_Click() {
-    f.gripDisplay.UvolniBasy();
+    f.instrumentView.UvolniBasy();
 }
 
 void MainMenu::mnuUvolnitNoty_Click() {
@@ -75,7 +75,7 @@ void MainMenu::mnuUvolnitPultony_Click() {
 }
 
 void MainMenu::mnuUvolnitOdrazky_Click() {
-    f.releaseCommands.VratOdrazky();
+    f.instrumentView.VratOdrazky();
 }
 
 void MainMenu::mnuUvolnitVse_Click() {

@@ -1,4 +1,4 @@
-#include "excel/cell_address.h"
+#include "excel/format/cell_address.h"
 
 #include <QStringList>
 
