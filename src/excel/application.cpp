@@ -4,6 +4,7 @@
 #include "excel/failure_source.h"
 #include "excel/instance.h"
 #include "excel/ui/spreadsheet_window.h"
+#include "platform/files.h"
 #include "platform/ui_services.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ void Application::quit() const {
 
 std::optional<QString> Application::getOpenFilename(const QString& filter, const QString& title) const {
     instance_->ensureRunning();
-    return ui().openFileName(filter, title, instance_->currentFolder());
+    return ui().openFileName(filter, title, nearestFolder(instance_->currentFolder()));
 }
 
 Workbooks Application::workbooks() const {

@@ -18,8 +18,8 @@ MouseButton buttonOf(const QMouseEvent& event) {
 }
 } // namespace
 
-MouseForwarder::MouseForwarder(Control& control, bool clickOnRelease)
-    : control_(control), clickOnRelease_(clickOnRelease) {}
+MouseForwarder::MouseForwarder(QObject* widget, Control& control, bool clickOnRelease)
+    : QObject(widget), control_(control), clickOnRelease_(clickOnRelease) {}
 
 bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();

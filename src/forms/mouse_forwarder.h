@@ -4,10 +4,11 @@
 
 class Control;
 
-// Reports a widget's mouse presses, moves, releases and double clicks to the control's events.
+// Reports a widget's mouse presses, moves, releases and double clicks to the control's events; the widget
+// owns it.
 class MouseForwarder : public QObject {
 public:
-    MouseForwarder(Control& control, bool clickOnRelease);
+    MouseForwarder(QObject* widget, Control& control, bool clickOnRelease);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,7 +36,7 @@ PaintedControl::PaintedControl(QWidget* container, QString name, int index, OleC
                                OleColor foreColor)
     : Control(std::move(name), index, backColor, foreColor) {
     auto* widget = new PaintedWidget(container, *this);
-    widget->installEventFilter(new MouseForwarder(*this, true));
+    widget->installEventFilter(new MouseForwarder(widget, *this, true));
     attach(widget);
 }
 

@@ -27,7 +27,7 @@ CommandButton::CommandButton(QWidget* container, QString name, int index)
     : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
       button_(new QPushButton(container)) {
     button_->setFocusPolicy(Qt::TabFocus);
-    button_->installEventFilter(new MouseForwarder(*this, false));
+    button_->installEventFilter(new MouseForwarder(button_, *this, false));
     QObject::connect(button_, &QPushButton::clicked, [this] {
         if (onClick)
             onClick();

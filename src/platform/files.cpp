@@ -23,3 +23,10 @@ bool makeFolder(const QString& path) {
 bool deleteFile(const QString& path) {
     return QFile::remove(path);
 }
+
+QString nearestFolder(const QString& path) {
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).path();
+    return folder;
+}

@@ -10,3 +10,5 @@ bool fileExists(const QString& path);
 bool makeFolder(const QString& path);
 // Deletes a file; false when it cannot.
 bool deleteFile(const QString& path);
+// `path` when it is a folder, else its nearest parent that is one (the root at last).
+QString nearestFolder(const QString& path);

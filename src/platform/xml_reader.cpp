@@ -18,10 +18,10 @@ void collect(const QDomElement& parent, const QString& name, QList<XmlElement>& 
 } // namespace
 
 XmlElement XmlElement::selectSingleNode(const QString& name) const {
-    if (name.isEmpty())
-        throw Failure(Failure::InvalidArgument, source);
     if (!exists())
         throw Failure(Failure::ObjectMissing, source);
+    if (name.isEmpty())
+        throw Failure(Failure::InvalidArgument, source);
     return XmlElement(element_.firstChildElement(name));
 }
 

@@ -12,7 +12,7 @@ public:
     explicit XmlElement(QDomElement element) : element_(std::move(element)) {}
 
     bool exists() const { return !element_.isNull(); }
-    // Its first child element of that name, or no element; an empty name is failure 5.
+    // Its first child element of that name, or no element; an empty name asked of an element is failure 5.
     XmlElement selectSingleNode(const QString& name) const;
     // Its text content.
     QString text() const;

@@ -50,6 +50,6 @@ private:
     static void reportMoveFailure(const Failure& failure);
 
     Form1& f;
-    // True while a tick of automatic reading runs, so that a tick falling due under its message box waits.
+    // True while a tick of automatic reading runs; a tick falling due under its message box is dropped.
     bool ticking_ = false;
 };

@@ -11,8 +11,6 @@
 #include "song/grip_row.h"
 #include "song/module1.h"
 
-#include <limits>
-
 namespace {
 constexpr int pageColumns = 16;
 constexpr int firstPicture = 5;
@@ -27,13 +25,6 @@ constexpr int flatBase = 1803;
 constexpr int sharpBase = 1843;
 constexpr int headLeft = 120;
 constexpr int signLeft = 20;
-
-// A worksheet row as the page keeps it; failure 6 for a row beyond its 16-bit range.
-qint16 pageRow(int row) {
-    if (row > std::numeric_limits<qint16>::max())
-        throw Failure(Failure::Overflow, QStringLiteral("Tonarka"));
-    return static_cast<qint16>(row);
-}
 
 void msgTooManyNotes() {
     msgBox(QStringLiteral("Maximální počet současně stisknutých knoflíků pravou rukou je pět.\r"
@@ -56,7 +47,7 @@ void msgBadToneSyntax() {
 void StaffPage::ZobrazStrankuNot() {
     markColumn(1);
     const excel::Application& app = aplikaceExcel();
-    f.RadekStranky = pageRow(app.activeCell().row());
+    f.RadekStranky = rowNumber16(app.activeCell().row());
     f.PoradiHmatu = 1;
     f.ZacatekStranky = f.RadekStranky;
     for (int i = 1; i <= pageColumns; ++i)

@@ -5,6 +5,8 @@
 #include "song/grip_row.h"
 #include "song/module1.h"
 
+#include <limits>
+
 void VyberSloupecB() {
     try {
         excel::Application& app = aplikaceExcel();
@@ -13,4 +15,10 @@ void VyberSloupecB() {
         msgBox(QStringLiteral("Umístění kurzoru do sloupce B se nezdařilo."), msg::Icon::Information,
                QStringLiteral("Chyba"));
     }
+}
+
+qint16 rowNumber16(qint64 row) {
+    if (row > std::numeric_limits<qint16>::max() || row < std::numeric_limits<qint16>::min())
+        throw Failure(Failure::Overflow, QStringLiteral("Tonarka"));
+    return static_cast<qint16>(row);
 }

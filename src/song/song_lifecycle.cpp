@@ -127,7 +127,7 @@ void SongLifecycle::cmdEdit_Click() {
             NastavPoOtevreni();
             VyberSloupecB();
             NactiSeznamListu();
-            f.RadekStranky = static_cast<qint16>(app.activeCell().row());
+            f.RadekStranky = rowNumber16(app.activeCell().row());
             f.PoradiHmatu = 1;
             f.ZacatekStranky = f.RadekStranky;
             f.lblTon.setCaption(QString::number(f.RadekStranky));

@@ -10,7 +10,7 @@ namespace {
 std::optional<double> storedNumber(const QString& section, const QString& key) {
     bool ok = false;
     const double number = settings::get(section, key).trimmed().toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(number))
         return std::nullopt;
     return number;
 }

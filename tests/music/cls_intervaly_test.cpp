@@ -184,7 +184,7 @@ TEST_F(ClsIntervaly, MissingOrMalformedFileShowsTheMessagesAndNeverFails) {
         ASSERT_EQ(fake.boxes.size(), 3);
         EXPECT_EQ(fake.boxes[0].text, messageD(QStringLiteral("vrchní sekunda"), QStringLiteral("C dur")));
         EXPECT_TRUE(fake.boxes[1].text.startsWith(QStringLiteral("Pokoušíte se")));
-        EXPECT_EQ(fake.boxes[2].title, QStringLiteral("Interval nelze určit !"));
+        EXPECT_EQ(fake.boxes[2].text, messageD(QStringLiteral("vrchní sekunda"), QString()));
     }
     QFile::remove(dir.filePath(QStringLiteral("konverze.xml")));
     clsIntervaly intervals;

@@ -50,4 +50,5 @@ TEST(XmlReader, NoElementIsFailure91AndEmptyNameFailure5) {
     EXPECT_EQ(failureNumber([&] { none.text(); }), 91);
     EXPECT_EQ(failureNumber([&] { none.selectSingleNode(QStringLiteral("Cdur")); }), 91);
     EXPECT_EQ(failureNumber([&] { row.selectSingleNode(QString()); }), 5);
+    EXPECT_EQ(failureNumber([&] { none.selectSingleNode(QString()); }), 91);
 }

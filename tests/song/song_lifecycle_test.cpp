@@ -1,3 +1,5 @@
+#include "excel/range.h"
+#include "excel/workbook.h"
 #include "platform/program_info.h"
 #include "song/module1.h"
 #include "song/songs_folder.h"
@@ -102,6 +104,31 @@ TEST_F(SongOpen, DamagedFileIsReportedAndTheWindowComesBack) {
     EXPECT_EQ(Module1::NazevSkladby, "");
     EXPECT_EQ(f.caption(), "Tonarka");
     EXPECT_TRUE(f.cmdEdit.enabled());
+}
+
+TEST_F(SongOpen, FirstRunStartsTheFileDialogInTheNearestExistingFolder) {
+    ASSERT_FALSE(QFileInfo::exists(songsFolder::path()));
+    ui.files.enqueue(std::nullopt);
+    f.cmdEdit.click();
+    ASSERT_EQ(ui.fileFolders.size(), 1);
+    EXPECT_EQ(ui.fileFolders[0], QDir::cleanPath(home(QString())));
+}
+
+TEST_F(SongOpen, CursorBeyondThe16BitRowRangeIsFailure6) {
+    const QString path = home(QStringLiteral("Dlouhá.xls"));
+    excel::Application& app = aplikaceExcel();
+    const excel::Workbook book = app.workbooks().add();
+    app.range(QStringLiteral("B40000")).setValue(QStringLiteral("c1,"));
+    app.range(QStringLiteral("B40000")).select();
+    book.saveAs(path);
+    book.close();
+
+    open(path);
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Neočekávaná chyba !");
+    EXPECT_TRUE(ui.boxes[0].text.endsWith("6")) << ui.boxes[0].text.toStdString();
+    EXPECT_NE(f.lblTon.caption(), "-25536");
 }
 
 TEST_F(SongOpen, MenuItemOpensAsTheButtonDoes) {

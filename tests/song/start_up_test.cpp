@@ -138,9 +138,11 @@ TEST_F(StartUpTest, CoveredRowsFromTheirTruthValues) {
     store("Zabrany", "3", "True");
     store("Zabrany", "4", "ano");
     store("Zabrany", "5", "2");
+    store("PopisKnof", "Index", "nan");
     const bool shown[] = {true, false, true, false, true};
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(f().cmdZabrana(i).visible(), shown[i - 1]) << i;
+    EXPECT_FALSE(f().mnu2Rady->checked());
 }
 
 TEST_F(StartUpTest, UnreadableValuesCountAsZeroWithoutAMessage) {
@@ -191,9 +193,9 @@ TEST(StoredSettings, ReadAsAByte) {
         const char* stored;
         int expected; // -1: failure 6
     };
-    for (const Case& c :
-         {Case{"", 0}, Case{"0", 0}, Case{"1", 1}, Case{" 1 ", 1}, Case{"1.5", 2}, Case{"2.5", 2},
-          Case{"255", 255}, Case{"255.5", -1}, Case{"-1", -1}, Case{"300", -1}, Case{"x", 0}}) {
+    for (const Case& c : {Case{"", 0}, Case{"0", 0}, Case{"1", 1}, Case{" 1 ", 1}, Case{"1.5", 2},
+                          Case{"2.5", 2}, Case{"255", 255}, Case{"255.5", -1}, Case{"-1", -1},
+                          Case{"300", -1}, Case{"x", 0}, Case{"nan", 0}, Case{"inf", 0}, Case{"-inf", 0}}) {
         SCOPED_TRACE(c.stored);
         store("Znaceni", "Index", c.stored);
         if (c.expected >= 0) {

@@ -29,7 +29,8 @@ std::optional<QString> FakeUi::inputBox(const QString& prompt, const QString& /*
 }
 
 std::optional<QString> FakeUi::openFileName(const QString& /*filter*/, const QString& title,
-                                            const QString& /*folder*/) {
+                                            const QString& folder) {
     fileTitles.append(title);
+    fileFolders.append(folder);
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }

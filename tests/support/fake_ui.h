@@ -41,6 +41,7 @@ public:
     QList<ShownBox> boxes;
     QList<QString> inputPrompts;
     QList<QString> fileTitles;
+    QList<QString> fileFolders;
 
 private:
     UiServices* previous_;
