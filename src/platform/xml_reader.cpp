@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace {
 const QString source = QStringLiteral("XmlDocument");
@@ -14,6 +15,26 @@ void collect(const QDomElement& parent, const QString& name, QList<XmlElement>& 
             found.append(XmlElement(child));
         collect(child, name, found);
     }
+}
+
+// A file as last parsed: the bytes read and the document they gave (empty when malformed).
+struct ParsedFile {
+    QByteArray bytes;
+    QDomDocument document;
+};
+
+// The files parsed so far by path, so that a file whose bytes did not change is not parsed again.
+QHash<QString, ParsedFile>& parsedFiles() {
+    static QHash<QString, ParsedFile> files;
+    return files;
+}
+
+// The document that `bytes` hold; empty when they are no well-formed XML.
+QDomDocument parse(const QByteArray& bytes) {
+    QDomDocument document;
+    if (!document.setContent(bytes))
+        return {};
+    return document;
 }
 } // namespace
 
@@ -38,12 +59,17 @@ XmlElement XmlNodeList::item(qsizetype i) const {
 }
 
 void XmlDocument::load(const QString& path) {
-    document_.clear();
+    document_ = QDomDocument();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        parsedFiles().remove(path);
         return;
-    if (!document_.setContent(&file))
-        document_.clear();
+    }
+    const QByteArray bytes = file.readAll();
+    auto parsed = parsedFiles().find(path);
+    if (parsed == parsedFiles().end() || parsed->bytes != bytes)
+        parsed = parsedFiles().insert(path, ParsedFile{bytes, parse(bytes)});
+    document_ = parsed->document;
 }
 
 XmlNodeList XmlDocument::selectNodes(const QString& query) const {

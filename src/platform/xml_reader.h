@@ -38,7 +38,8 @@ private:
 // A read-only XML document with the few path queries the data files need.
 class XmlDocument {
 public:
-    // Loads the file; a missing, unreadable or malformed file gives an empty document.
+    // Loads the file; a missing, unreadable or malformed file gives an empty document. A file whose bytes
+    // are those of its last load gives that load's document again without parsing it.
     void load(const QString& path);
     // "//name": every element of that name at any depth, in document order.
     XmlNodeList selectNodes(const QString& query) const;

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -51,4 +52,48 @@ TEST(XmlReader, NoElementIsFailure91AndEmptyNameFailure5) {
     EXPECT_EQ(failureNumber([&] { none.selectSingleNode(QStringLiteral("Cdur")); }), 91);
     EXPECT_EQ(failureNumber([&] { row.selectSingleNode(QString()); }), 5);
     EXPECT_EQ(failureNumber([&] { none.selectSingleNode(QString()); }), 91);
+}
+
+TEST(XmlReader, EachLoadSeesTheFileAsItIsNow) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* step;
+        std::optional<QByteArray> content; // none: the file is removed
+        qsizetype rows;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"first load", QByteArray("<r><nota>c1,</nota><nota>d1,</nota></r>"), 2, "c1,"},
+        {"unchanged", QByteArray("<r><nota>c1,</nota><nota>d1,</nota></r>"), 2, "c1,"},
+        {"same size, other text", QByteArray("<r><nota>e1,</nota><nota>f1,</nota></r>"), 2, "e1,"},
+        {"damaged", QByteArray("<r><nota>e1,</nota><nota>f1,</nota>"), 0, nullptr},
+        {"mended", QByteArray("<r><nota>g1,</nota></r>"), 1, "g1,"},
+        {"removed", std::nullopt, 0, nullptr},
+        {"written again", QByteArray("<r><nota>g1,</nota></r>"), 1, "g1,"},
+    };
+    const QString path = dir.filePath(QStringLiteral("data.xml"));
+    for (const Case& c : cases) {
+        if (c.content)
+            writeFile(dir, *c.content);
+        else
+            QFile::remove(path);
+        XmlDocument doc;
+        doc.load(path);
+        const XmlNodeList rows = doc.selectNodes(QStringLiteral("//nota"));
+        ASSERT_EQ(rows.length(), c.rows) << c.step;
+        if (c.first) {
+            EXPECT_EQ(rows.item(0).text(), QString::fromLatin1(c.first)) << c.step;
+        }
+    }
+}
+
+TEST(XmlReader, ADocumentKeepsItsElementsWhenTheFileChangesLater) {
+    QTemporaryDir dir;
+    XmlDocument before;
+    before.load(writeFile(dir, "<r><nota>c1,</nota></r>"));
+    const XmlElement row = before.selectNodes(QStringLiteral("//nota")).item(0);
+    XmlDocument after;
+    after.load(writeFile(dir, "<r><nota>d1,</nota></r>"));
+    EXPECT_EQ(row.text(), "c1,");
+    EXPECT_EQ(after.selectNodes(QStringLiteral("//nota")).item(0).text(), "d1,");
 }
