@@ -17,6 +17,7 @@
 #include "reading/navigation_state.h"
 #include "reading/read_commands.h"
 #include "reading/staff_page.h"
+#include "recording/entry_staff.h"
 #include "recording/release_commands.h"
 #include "resources/artwork.h"
 #include "song/instrument_view.h"
@@ -218,6 +219,7 @@ public:
 
     // --- Subsystems: each wires its controls' events to its handlers ---
     InstrumentView instrumentView{*this};
+    EntryStaff entryStaff{*this};
     GripDisplay gripDisplay{*this};
     GripLabels gripLabels{*this};
     IntervalDisplay intervalDisplay{*this};
