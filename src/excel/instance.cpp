@@ -166,6 +166,8 @@ void Instance::selectSheet(Sheet& sheet) {
 
 Sheet& Instance::addSheet(Book& book) {
     ensureRunning();
+    if (book.sheetCount() >= maxSheets)
+        fail(Failure::ApplicationDefined, QStringLiteral("Sešit už má tolik listů, kolik jich může mít."));
     int number = book.sheetCount() + 1;
     const auto taken = [&](const QString& name) {
         for (const auto& sheet : book.sheets()) {

@@ -113,6 +113,16 @@ TEST_F(WindowTest, UserRenamesAndAddsSheets) {
     EXPECT_EQ(app->activeSheet().index(), 2);
 }
 
+TEST_F(WindowTest, AWorkbookTakesNoMoreSheetsThanItsFileMayHold) {
+    Book& book = view().book();
+    while (book.sheetCount() < maxSheets)
+        book.insertSheet(book.sheetCount(), QStringLiteral("L%1").arg(book.sheetCount()));
+    window().addSheet();
+    EXPECT_EQ(book.sheetCount(), maxSheets);
+    ASSERT_EQ(fakeUi.boxes.size(), 1);
+    EXPECT_EQ(fakeUi.boxes[0].text, QStringLiteral("Sešit už má tolik listů, kolik jich může mít."));
+}
+
 TEST_F(WindowTest, UserSavesAndClosesTheWorkbook) {
     app->range(QStringLiteral("A1")).setValue(QStringLiteral("text"));
     window().saveActiveWorkbook();

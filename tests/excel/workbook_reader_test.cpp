@@ -1,9 +1,13 @@
 #include "excel/format/biff_records.h"
+#include "excel/format/compound_file.h"
 #include "excel/format/workbook_reader.h"
+#include "excel/format/xls_file.h"
+#include "support/failure_of.h"
 
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 using namespace excel;
 using namespace excel::biff;
@@ -246,4 +250,63 @@ TEST(WorkbookReader, SheetsMayNotOverlap) {
         stream.indexOf(QByteArray("\x85\x00", 2), stream.indexOf("\x85\x00") + 2) + 4;
     qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(first), stream.data() + secondOffsetField);
     EXPECT_THROW(readWorkbookStream(stream, QStringLiteral("x.xls")), BadData);
+}
+
+namespace {
+
+// A workbook file of `sheets` worksheets, each holding one number in its last row and column.
+QByteArray sheetsWithLastCell(int sheets) {
+    StreamBuilder b;
+    b.bof(0x0005);
+    for (int s = 0; s < sheets; ++s)
+        b.boundSheet(QStringLiteral("L%1").arg(s + 1));
+    b.record(Eof);
+    for (int s = 0; s < sheets; ++s) {
+        b.sheetAt();
+        b.cell(Number, maxRows, maxColumns, [](RecordWriter& w) { w.f64(1.0); });
+        b.record(Eof);
+    }
+    return *compound::writeWorkbookFile(b.stream_);
+}
+
+} // namespace
+
+TEST(WorkbookReader, CellsFarDownTakeNoMoreRoomThanOthers) {
+    const QByteArray file = sheetsWithLastCell(maxSheets);
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    const auto book = xls::decode(file, QStringLiteral("x.xls"));
+    const std::size_t heapGrowth = mallinfo2().uordblks - heapBefore;
+    ASSERT_EQ(book->sheetCount(), maxSheets);
+    for (int s = 0; s < maxSheets; ++s) {
+        EXPECT_EQ(book->sheet(s).value(maxRows, maxColumns), Variant(1)) << s;
+        EXPECT_EQ(book->sheet(s).rowExtent(), maxRows) << s;
+    }
+    EXPECT_LT(heapGrowth, 4u << 20);
+}
+
+TEST(WorkbookReader, MoreSheetsThanASongHasAreRefused) {
+    EXPECT_EQ(failureNumber([] { xls::decode(sheetsWithLastCell(maxSheets + 1), QStringLiteral("x.xls")); }),
+              Failure::ApplicationDefined);
+}
+
+TEST(WorkbookReader, LaterCellsOverwriteEarlierOnesInAnyOrder) {
+    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
+        for (const int row : {9, 3, 5})
+            b.cell(Number, row, 2, [&](RecordWriter& w) { w.f64(row); });
+        b.cell(Number, 3, 2, [](RecordWriter& w) { w.f64(33); });
+        b.cell(Label, 5, 2, [](RecordWriter& w) {
+            w.u16(0);
+            w.u8(0);
+        });
+        b.cell(Number, 1, 7, [](RecordWriter& w) { w.f64(1); });
+    });
+    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+    const Sheet& sheet = book->sheet(0);
+    const std::tuple<int, int, Variant> cases[] = {
+        {1, 7, 1}, {3, 2, 33}, {5, 2, Variant()}, {9, 2, 9}, {1, 2, Variant()},
+    };
+    for (const auto& [row, column, value] : cases)
+        EXPECT_EQ(sheet.value(row, column), value) << row << "," << column;
+    EXPECT_EQ(sheet.rowExtent(), 9);
+    EXPECT_EQ(sheet.usedRect(), (CellRect{1, 1, 9, 7}));
 }

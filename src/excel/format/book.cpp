@@ -10,7 +10,7 @@ void Book::setPath(const QString& path) {
 }
 
 Sheet& Book::insertSheet(int index, const QString& name) {
-    auto sheet = std::make_shared<Sheet>(this, name);
+    auto sheet = std::make_shared<Sheet>(this, texts_, name);
     sheets_.insert(sheets_.begin() + index, sheet);
     return *sheet;
 }

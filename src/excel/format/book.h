@@ -8,6 +8,9 @@
 
 namespace excel {
 
+// The most sheets a workbook may hold; a file with more is no song and is refused as damaged.
+constexpr int maxSheets = 256;
+
 // One workbook: its name, the file it came from or went to, its sheets and which of them is active.
 class Book {
 public:
@@ -33,12 +36,16 @@ public:
     void setActiveIndex(int index) { activeIndex_ = index; }
     Sheet& activeSheet() const { return *sheets_[activeIndex_]; }
 
+    // The texts of the cells of every sheet.
+    TextPool& texts() const { return *texts_; }
+
     bool isModified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 
 private:
     QString name_;
     QString path_;
+    std::shared_ptr<TextPool> texts_ = std::make_shared<TextPool>();
     std::vector<std::shared_ptr<Sheet>> sheets_;
     int activeIndex_ = 0;
     bool modified_ = false;

@@ -1,42 +1,53 @@
 #pragma once
 
+#include "excel/format/cell.h"
 #include "excel/format/cell_address.h"
+#include "excel/format/text_pool.h"
 #include "platform/variant.h"
 
 #include <QString>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace excel {
 
 class Book;
 
-// One worksheet: its name, its cells, its active cell and its selection.
+// One worksheet: its name, its cells, its active cell and its selection. Only the cells present take memory:
+// they are kept in one array in row and column order, their texts in the workbook's text pool.
 class Sheet {
 public:
-    Sheet(Book* book, QString name) : book_(book), name_(std::move(name)) {}
+    Sheet(Book* book, std::shared_ptr<TextPool> texts, QString name)
+        : book_(book), texts_(std::move(texts)), name_(std::move(name)) {}
+    ~Sheet();
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
 
     Book* book() const { return book_; }
     const QString& name() const { return name_; }
     void setName(const QString& name) { name_ = name; }
 
     // The value of a cell (1-based); empty beyond the cells that were written.
-    const Variant& value(int row, int column) const;
-    // Writes a cell (1-based, on the sheet); an empty value or empty text clears it.
+    Variant value(int row, int column) const;
+    // The value that a cell of this sheet holds, as the object model shows it.
+    Variant value(const Cell& cell) const;
+    // Writes a cell (1-based, on the sheet) keeping its format; an empty value or empty text clears it.
     void setValue(int row, int column, const Variant& value);
     // Clears every cell of the rectangle.
     void clear(const CellRect& rect);
+    // Replaces the cells by those a reader found, in any order: of two at one position the later one counts,
+    // and an empty text leaves its position blank.
+    void load(std::vector<Cell> cells);
 
-    // The last row that may hold a value, and the last column holding one in a row (0 for none).
-    int rowExtent() const { return static_cast<int>(rows_.size()); }
+    // The last row holding a value, and the last column holding one in a row (0 for none).
+    int rowExtent() const { return cells_.empty() ? 0 : cells_.back().row(); }
     int columnExtent(int row) const;
 
-    // A cell of a row, as the sheet keeps it.
-    struct Cell {
-        int column;
-        Variant value;
-    };
+    // Every cell holding a value, by row and then column.
+    std::span<const Cell> cells() const { return cells_; }
     // The cells of a row (1-based) that hold a value, by ascending column.
-    const std::vector<Cell>& cells(int row) const { return rows_[row - 1]; }
+    std::span<const Cell> cells(int row) const;
     // The rectangle from A1 to the last row and column holding a value (A1 for an empty sheet).
     CellRect usedRect() const;
 
@@ -47,9 +58,16 @@ public:
     void select(const CellRect& rect, int row, int column);
 
 private:
+    // The first cell at or after a position.
+    std::vector<Cell>::iterator lowerBound(std::uint32_t key);
+    std::vector<Cell>::const_iterator lowerBound(std::uint32_t key) const;
+    // Gives up the text that `cell` holds, if any.
+    void releaseText(const Cell& cell);
+
     Book* book_;
+    std::shared_ptr<TextPool> texts_;
     QString name_;
-    std::vector<std::vector<Cell>> rows_;
+    std::vector<Cell> cells_;
     int activeRow_ = 1;
     int activeColumn_ = 1;
     CellRect selection_;

@@ -2,7 +2,6 @@
 
 #include "excel/format/biff_records.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -23,10 +22,12 @@ struct SheetEntry {
     bool isWorksheet = false;
 };
 
-// What the globals substream says about the workbook.
+// What the globals substream says about the workbook; its shared strings go into the workbook's text pool.
 struct Globals {
     std::vector<SheetEntry> sheets;
-    QStringList strings;
+    // Shared string i is text firstString + i of the pool.
+    std::uint32_t firstString = 0;
+    std::uint32_t stringCount = 0;
     int activeTab = -1;
 };
 
@@ -39,21 +40,21 @@ void expectBof(const Record& record, std::uint16_t type) {
         throw BadData{};
 }
 
-// Reads the shared strings of an SST record and the CONTINUE records after it.
-QStringList readSharedStrings(const Record& sst, RecordReader& records) {
+// Reads the shared strings of an SST record and the CONTINUE records after it into `texts`.
+void readSharedStrings(const Record& sst, RecordReader& records, TextPool& texts, Globals& globals) {
     std::vector<QByteArrayView> parts{sst.data};
     while (records.peekId() == Continue)
         parts.push_back(records.next().data);
     ContinuedReader reader(std::move(parts));
     reader.u32();
     const std::uint32_t unique = reader.u32();
-    QStringList strings;
-    for (std::uint32_t i = 0; i < unique && !reader.atEnd(); ++i)
-        strings.append(reader.richString());
-    return strings;
+    globals.firstString = texts.size();
+    globals.stringCount = 0;
+    for (; globals.stringCount < unique && !reader.atEnd(); ++globals.stringCount)
+        texts.append(reader.richString());
 }
 
-Globals readGlobals(QByteArrayView stream) {
+Globals readGlobals(QByteArrayView stream, TextPool& texts) {
     RecordReader records(stream, 0);
     expectBof(records.next(), globalsType);
     Globals globals;
@@ -77,11 +78,13 @@ Globals readGlobals(QByteArrayView stream) {
             data.u8();
             entry.isWorksheet = data.u8() == 0;
             entry.name = shortUnicodeString(data);
+            if (globals.sheets.size() == maxSheets)
+                throw BadData{};
             globals.sheets.push_back(entry);
             break;
         }
         case Sst:
-            globals.strings = readSharedStrings(record, records);
+            readSharedStrings(record, records, texts, globals);
             break;
         default:
             break;
@@ -101,35 +104,11 @@ double rkValue(std::uint32_t rk) {
     return (rk & 0x01) ? value / 100.0 : value;
 }
 
-// The text a cell shows for an error code.
-QString errorText(std::uint8_t code) {
-    switch (code) {
-    case 0x00:
-        return QStringLiteral("#NULL!");
-    case 0x07:
-        return QStringLiteral("#DIV/0!");
-    case 0x0F:
-        return QStringLiteral("#VALUE!");
-    case 0x17:
-        return QStringLiteral("#REF!");
-    case 0x1D:
-        return QStringLiteral("#NAME?");
-    case 0x24:
-        return QStringLiteral("#NUM!");
-    default:
-        return QStringLiteral("#N/A");
-    }
-}
-
-// The text of a boolean cell.
-QString booleanText(std::uint8_t value) {
-    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
 // Reads the substream of one worksheet into `sheet`; true when the sheet says it is the active one.
 class SheetReader {
 public:
-    SheetReader(Sheet& sheet, const QStringList& strings) : sheet_(sheet), strings_(strings) {}
+    SheetReader(Sheet& sheet, TextPool& texts, const Globals& globals)
+        : sheet_(sheet), texts_(texts), globals_(globals) {}
 
     // Reads the substream at `offset`; returns the stream offset just past its EOF.
     qsizetype read(QByteArrayView stream, std::uint32_t offset) {
@@ -141,6 +120,7 @@ public:
                 break;
             readRecord(record, records);
         }
+        sheet_.load(std::move(cells_));
         applySelection();
         return records.position();
     }
@@ -153,11 +133,22 @@ private:
     bool cellPosition(ByteReader& data) {
         row_ = data.u16() + 1;
         column_ = data.u16() + 1;
-        data.u16();
+        format_ = data.u16();
         return column_ <= maxColumns;
     }
 
-    void put(int column, const Variant& value) { sheet_.setValue(row_, column, value); }
+    // Where a cell record puts its value: row, column and format.
+    struct Position {
+        int row;
+        int column;
+        std::uint16_t format;
+    };
+    Position position() const { return {row_, column_, format_}; }
+
+    // A cell holding `text` at `at`.
+    void putText(const Position& at, QString text) {
+        cells_.push_back(Cell::text(at.row, at.column, at.format, texts_.append(std::move(text))));
+    }
 
     void readRecord(const Record& record, RecordReader& records) {
         ByteReader data(record.data);
@@ -165,22 +156,22 @@ private:
         case LabelSst:
             if (cellPosition(data)) {
                 const std::uint32_t index = data.u32();
-                if (index >= static_cast<std::uint32_t>(strings_.size()))
+                if (index >= globals_.stringCount)
                     throw BadData{};
-                put(column_, strings_[index]);
+                cells_.push_back(Cell::text(row_, column_, format_, globals_.firstString + index));
             }
             break;
         case Label:
             if (cellPosition(data))
-                put(column_, unicodeString(data));
+                putText(position(), unicodeString(data));
             break;
         case Number:
             if (cellPosition(data))
-                put(column_, data.f64());
+                cells_.push_back(Cell::number(row_, column_, format_, data.f64()));
             break;
         case Rk:
             if (cellPosition(data))
-                put(column_, rkValue(data.u32()));
+                cells_.push_back(Cell::number(row_, column_, format_, rkValue(data.u32())));
             break;
         case MulRk:
             readMulRk(data);
@@ -188,7 +179,7 @@ private:
         case BoolErr:
             if (cellPosition(data)) {
                 const std::uint8_t value = data.u8();
-                put(column_, data.u8() ? errorText(value) : booleanText(value));
+                putSpecial(data.u8() ? 2 : 1, value);
             }
             break;
         case Formula:
@@ -217,11 +208,11 @@ private:
         const int firstColumn = data.u16() + 1;
         const qsizetype count = (data.remaining() - 2) / 6;
         for (qsizetype i = 0; i < count; ++i) {
-            data.u16();
+            const std::uint16_t format = data.u16();
             const double value = rkValue(data.u32());
             const auto column = static_cast<int>(firstColumn + i);
             if (column <= maxColumns)
-                put(column, value);
+                cells_.push_back(Cell::number(row_, column, format, value));
         }
     }
 
@@ -232,17 +223,22 @@ private:
         const QByteArrayView result = data.bytes(8);
         if (std::uint8_t(result[6]) != 0xFF || std::uint8_t(result[7]) != 0xFF) {
             ByteReader number(result);
-            put(column_, number.f64());
+            cells_.push_back(Cell::number(row_, column_, format_, number.f64()));
             return;
         }
         const auto kind = std::uint8_t(result[0]);
-        const auto value = std::uint8_t(result[2]);
         if (kind == 0)
-            pendingText_ = {row_, column_};
-        else if (kind == 1)
-            put(column_, booleanText(value));
+            pendingText_ = position();
+        else
+            putSpecial(kind, std::uint8_t(result[2]));
+    }
+
+    // A boolean (kind 1) or error (kind 2) cell at the position read last; other kinds hold nothing.
+    void putSpecial(std::uint8_t kind, std::uint8_t value) {
+        if (kind == 1)
+            cells_.push_back(Cell::boolean(row_, column_, format_, value != 0));
         else if (kind == 2)
-            put(column_, errorText(value));
+            cells_.push_back(Cell::error(row_, column_, format_, value));
     }
 
     // The text result of the formula read last; SHRFMLA, ARRAY or TABLE records may stand between them.
@@ -255,7 +251,7 @@ private:
         ContinuedReader text(std::move(parts));
         const std::uint16_t count = text.u16();
         const std::uint8_t flags = text.u8();
-        sheet_.setValue(pendingText_->first, pendingText_->second, text.characters(count, flags));
+        putText(*pendingText_, text.characters(count, flags));
         pendingText_.reset();
     }
 
@@ -291,23 +287,26 @@ private:
     }
 
     Sheet& sheet_;
-    const QStringList& strings_;
+    TextPool& texts_;
+    const Globals& globals_;
+    std::vector<Cell> cells_;
     int row_ = 0;
     int column_ = 0;
+    std::uint16_t format_ = 0;
     bool active_ = false;
     std::uint8_t activePane_ = 3;
     bool selectionRead_ = false;
     CellRect selection_;
     int activeRow_ = 0;
     int activeColumn_ = 0;
-    std::optional<std::pair<int, int>> pendingText_;
+    std::optional<Position> pendingText_;
 };
 
 } // namespace
 
 std::unique_ptr<Book> readWorkbookStream(QByteArrayView stream, const QString& name) {
-    const Globals globals = readGlobals(stream);
     auto book = std::make_unique<Book>(name);
+    const Globals globals = readGlobals(stream, book->texts());
     struct Pending {
         std::uint32_t offset;
         int index;
@@ -333,12 +332,13 @@ std::unique_ptr<Book> readWorkbookStream(QByteArrayView stream, const QString& n
     for (const Pending& sheet : pending) {
         if (sheet.offset < end)
             throw BadData{};
-        SheetReader reader(book->sheet(sheet.index), globals.strings);
+        SheetReader reader(book->sheet(sheet.index), book->texts(), globals);
         end = reader.read(stream, sheet.offset);
         if (reader.isActive() && (pagedIndex < 0 || sheet.index < pagedIndex))
             pagedIndex = sheet.index;
     }
     book->setActiveIndex(activeIndex >= 0 ? activeIndex : std::max(pagedIndex, 0));
+    book->texts().dropUnused();
     return book;
 }
 

@@ -11,8 +11,6 @@ using namespace biff;
 namespace {
 
 constexpr std::uint16_t unicodeCodePage = 1200;
-// The cell format that every cell uses: the first one after the fifteen style formats.
-constexpr std::uint16_t cellFormat = 15;
 // Shown gridlines, headers, zeros, default header colour, outline symbols.
 constexpr std::uint16_t window2Shown = 0x00B6;
 constexpr std::uint16_t window2ActiveTab = 0x0600;
@@ -182,7 +180,7 @@ void writeCellHeader(RecordWriter& out, std::uint16_t id, int row, int column) {
     out.begin(id);
     out.u16(static_cast<std::uint16_t>(row - 1));
     out.u16(static_cast<std::uint16_t>(column - 1));
-    out.u16(cellFormat);
+    out.u16(defaultCellFormat);
 }
 
 void writeDimensions(RecordWriter& out, const Sheet& sheet) {
@@ -190,15 +188,12 @@ void writeDimensions(RecordWriter& out, const Sheet& sheet) {
     int lastRow = 0;
     int firstColumn = maxColumns + 1;
     int lastColumn = 0;
-    for (int row = 1; row <= sheet.rowExtent(); ++row) {
-        const auto& cells = sheet.cells(row);
-        if (cells.empty())
-            continue;
+    for (const Cell& cell : sheet.cells()) {
         if (firstRow == 0)
-            firstRow = row;
-        lastRow = row;
-        firstColumn = std::min(firstColumn, cells.front().column);
-        lastColumn = std::max(lastColumn, cells.back().column);
+            firstRow = cell.row();
+        lastRow = cell.row();
+        firstColumn = std::min(firstColumn, cell.column());
+        lastColumn = std::max(lastColumn, cell.column());
     }
     out.begin(Dimensions);
     out.u32(firstRow == 0 ? 0 : static_cast<std::uint32_t>(firstRow - 1));
@@ -227,17 +222,16 @@ void writeSelection(RecordWriter& out, const Sheet& sheet) {
 void writeSheet(RecordWriter& out, const Sheet& sheet, bool active, SharedStrings& shared) {
     writeBof(out, worksheetType);
     writeDimensions(out, sheet);
-    for (int row = 1; row <= sheet.rowExtent(); ++row) {
-        for (const Sheet::Cell& cell : sheet.cells(row)) {
-            if (cell.value.isNumber()) {
-                writeCellHeader(out, Number, row, cell.column);
-                out.f64(cell.value.toNumber());
-            } else {
-                writeCellHeader(out, LabelSst, row, cell.column);
-                out.u32(shared.add(cell.value.toText()));
-            }
-            out.end();
+    for (const Cell& cell : sheet.cells()) {
+        const Variant value = sheet.value(cell);
+        if (value.isNumber()) {
+            writeCellHeader(out, Number, cell.row(), cell.column());
+            out.f64(value.toNumber());
+        } else {
+            writeCellHeader(out, LabelSst, cell.row(), cell.column());
+            out.u32(shared.add(value.toText()));
         }
+        out.end();
     }
     out.begin(Window2);
     out.u16(active ? window2Shown | window2ActiveTab : window2Shown);
@@ -276,7 +270,7 @@ QByteArray writeWorkbookStream(const Book& book) {
     for (int i = 0; i < 5; ++i)
         writeFont(out);
     for (int i = 0; i < 16; ++i)
-        writeXf(out, i < cellFormat);
+        writeXf(out, i < defaultCellFormat);
     writeNormalStyle(out);
     std::vector<qsizetype> offsetFields;
     for (int i = 0; i < book.sheetCount(); ++i)
