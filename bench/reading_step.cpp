@@ -29,6 +29,8 @@ public:
     std::optional<QString> openFileName(const QString&, const QString&, const QString&) override {
         return {};
     }
+    void showModal(QWidget&) override {}
+    void openLink(const QString&) override {}
     int shown = 0;
 };
 

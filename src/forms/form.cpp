@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
     client_->setAutoFillBackground(true);
@@ -12,6 +13,21 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
 
 void Form::setClientSize(int widthTwips, int heightTwips) {
     client_->setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
+}
+
+void Form::resizeClient(int widthTwips, int heightTwips) {
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(twips::toPixels(widthTwips), twips::toPixels(heightTwips) + menuHeight);
+}
+
+int Form::scaleWidth() const {
+    return twips::fromPixels(client_->width());
+}
+
+int Form::scaleHeight() const {
+    return twips::fromPixels(client_->height());
 }
 
 void Form::setTopmost(bool topmost) {
@@ -35,4 +51,10 @@ void Form::closeEvent(QCloseEvent* event) {
     if (onUnload)
         onUnload();
     event->accept();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (onResize)
+        onResize();
 }

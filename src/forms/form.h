@@ -16,6 +16,11 @@ public:
     QWidget* client() const { return client_; }
     // Sizes the client area in twips.
     void setClientSize(int widthTwips, int heightTwips);
+    // Sizes the client area in twips and lets the user resize the window.
+    void resizeClient(int widthTwips, int heightTwips);
+    // The client area's width and height in twips.
+    int scaleWidth() const;
+    int scaleHeight() const;
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -28,9 +33,12 @@ public:
 
     // The window's Unload: runs when the window is closed (its close box, or close()).
     std::function<void()> onUnload;
+    // The window's Resize: runs when the client area changed its size.
+    std::function<void()> onResize;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* client_;

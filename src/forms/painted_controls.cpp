@@ -82,7 +82,9 @@ void Label::paint(QPainter& painter, const QRect& rect) const {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     painter.setPen(oleColor::toQColor(enabled() ? foreColor() : oleColor::inactiveBorder));
     painter.setFont(font());
-    painter.drawText(rect.adjusted(1, 0, -1, 0), static_cast<int>(alignment_) | Qt::TextWordWrap, text);
+    const int mnemonic = useMnemonic_ ? Qt::TextShowMnemonic : 0;
+    painter.drawText(rect.adjusted(1, 0, -1, 0), static_cast<int>(alignment_) | Qt::TextWordWrap | mnemonic,
+                     text);
 }
 
 void Label::setAlignment(Qt::Alignment alignment) {
@@ -92,6 +94,11 @@ void Label::setAlignment(Qt::Alignment alignment) {
 
 void Label::setTransparent(bool transparent) {
     transparent_ = transparent;
+    repaint();
+}
+
+void Label::setUseMnemonic(bool useMnemonic) {
+    useMnemonic_ = useMnemonic;
     repaint();
 }
 

@@ -47,11 +47,14 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setTransparent(bool transparent);
     void setBorder(bool border);
+    // Shows "&" before a letter as that letter underlined.
+    void setUseMnemonic(bool useMnemonic);
 
 private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool transparent_ = false;
     bool border_ = false;
+    bool useMnemonic_ = false;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in the container's twips.

@@ -53,6 +53,8 @@ CheckBox::CheckBox(QWidget* container, QString name, int index)
       box_(new QCheckBox(container)) {
     box_->setAutoFillBackground(true);
     QObject::connect(box_, &QCheckBox::clicked, [this] {
+        // A click leaves the greyed state for good: the user only ticks and clears.
+        box_->setTristate(false);
         if (onClick)
             onClick();
     });
@@ -60,11 +62,25 @@ CheckBox::CheckBox(QWidget* container, QString name, int index)
 }
 
 int CheckBox::value() const {
-    return box_->isChecked() ? 1 : 0;
+    switch (box_->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Unchecked:
+        break;
+    }
+    return 0;
 }
 
 void CheckBox::setValue(int value) {
-    box_->setChecked(value != 0);
+    box_->setTristate(value == 2);
+    box_->setCheckState(value == 2 ? Qt::PartiallyChecked : value != 0 ? Qt::Checked : Qt::Unchecked);
+}
+
+void CheckBox::click() {
+    if (enabled())
+        box_->click();
 }
 
 void CheckBox::syncCaption() {
@@ -94,12 +110,35 @@ void OptionButton::setValue(bool value) {
     button_->setChecked(value);
 }
 
+void OptionButton::click() {
+    if (enabled())
+        button_->click();
+}
+
 void OptionButton::syncCaption() {
     button_->setText(caption());
 }
 
 void OptionButton::syncColors() {
     applyColors(button_, QPalette::Window, backColor(), foreColor());
+}
+
+TextBox::TextBox(QWidget* container, QString name, int index)
+    : Control(std::move(name), index, oleColor::white, oleColor::windowText),
+      edit_(new QLineEdit(container)) {
+    attach(edit_);
+}
+
+QString TextBox::text() const {
+    return edit_->text();
+}
+
+void TextBox::setText(const QString& text) {
+    edit_->setText(text);
+}
+
+void TextBox::syncColors() {
+    applyColors(edit_, QPalette::Base, backColor(), foreColor());
 }
 
 ComboBox::ComboBox(QWidget* container, QString name, int index)

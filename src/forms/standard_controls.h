@@ -8,6 +8,7 @@ class QPushButton;
 class QCheckBox;
 class QRadioButton;
 class QComboBox;
+class QLineEdit;
 class QSlider;
 
 // A push button; its back colour shows as its face.
@@ -25,12 +26,14 @@ private:
     QPushButton* button_;
 };
 
-// A check box with the value 0 (clear) or 1 (ticked).
+// A check box with the value 0 (clear), 1 (ticked) or 2 (greyed, set only by the program).
 class CheckBox : public Control {
 public:
     CheckBox(QWidget* container, QString name, int index = -1);
     int value() const;
     void setValue(int value);
+    // Ticks or clears the box as the user's click would.
+    void click();
 
 protected:
     void syncCaption() override;
@@ -46,6 +49,8 @@ public:
     OptionButton(QWidget* container, QString name, int index = -1);
     bool value() const;
     void setValue(bool value);
+    // Chooses the button as the user's click would.
+    void click();
 
 protected:
     void syncCaption() override;
@@ -53,6 +58,20 @@ protected:
 
 private:
     QRadioButton* button_;
+};
+
+// A one-line text box.
+class TextBox : public Control {
+public:
+    TextBox(QWidget* container, QString name, int index = -1);
+    QString text() const;
+    void setText(const QString& text);
+
+protected:
+    void syncColors() override;
+
+private:
+    QLineEdit* edit_;
 };
 
 // A drop-down list whose text can also be typed; Click reports a choice made in the list.

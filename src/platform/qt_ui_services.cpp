@@ -3,10 +3,13 @@
 #include "platform/program_info.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -49,6 +52,22 @@ QList<ButtonSpec> buttonSpecs(msg::Buttons buttons) {
     }
     return {ok};
 }
+
+// Ends an event loop when the watched window is hidden (closing hides it too).
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
 
 } // namespace
 
@@ -97,4 +116,19 @@ std::optional<QString> QtUiServices::openFileName(const QString& filter, const Q
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+void QtUiServices::showModal(QWidget& window) {
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    window.installEventFilter(&watcher);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (window.isVisible())
+        loop.exec();
+    window.removeEventFilter(&watcher);
+}
+
+void QtUiServices::openLink(const QString& link) {
+    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
 }

@@ -11,4 +11,6 @@ public:
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& filter, const QString& title,
                                         const QString& folder) override;
+    void showModal(QWidget& window) override;
+    void openLink(const QString& link) override;
 };

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 // Buttons, icons and answers of a message box, named as the program's messages use them.
 namespace msg {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -28,6 +30,12 @@ public:
     // Asks for a file to open; `filter` is "Description,*.ext". Nothing when the user cancels.
     virtual std::optional<QString> openFileName(const QString& filter, const QString& title,
                                                 const QString& folder) = 0;
+
+    // Shows a window modally; returns once the window is hidden or closed.
+    virtual void showModal(QWidget& window) = 0;
+
+    // Hands a link (a mail link) to the desktop's default program for it.
+    virtual void openLink(const QString& link) = 0;
 };
 
 // The UI services the program uses now.

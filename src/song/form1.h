@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/about_box.h"
+#include "dialogs/sound_buttons.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
 #include "forms/menu_item.h"
@@ -229,6 +231,8 @@ public:
     ReleaseCommands releaseCommands{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
+    AboutBox aboutBox{*this};
+    SoundButtons soundButtons{*this};
     NavigationState navigationState{*this};
     SongLifecycle songLifecycle{*this};
     Navigation navigation{*this};

@@ -1,5 +1,10 @@
 #include "song/main_menu.h"
 
+#include "dialogs/frm_browser.h"
+#include "dialogs/frm_nastaveni.h"
+#include "dialogs/frm_zmena_cesty.h"
+#include "dialogs/mail_link.h"
+#include "platform/data_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui_services.h"
 #include "song/form1.h"
@@ -32,6 +37,21 @@ MainMenu::MainMenu(Form1& form) : f(form) {
     };
     f.mnuUvolnitVse->onClick = [this] {
         mnuUvolnitVse_Click();
+    };
+    f.mnuNastavCestu->onClick = [this] {
+        mnuNastavCestu_Click();
+    };
+    f.mnuPrekrytRady->onClick = [this] {
+        mnuPrekrytRady_Click();
+    };
+    f.mnuMailAutorovi->onClick = [this] {
+        mnuMailAutorovi_Click();
+    };
+    f.mnuhtm->onClick = [this] {
+        mnuhtm_Click();
+    };
+    f.mnuOProgramu->onClick = [this] {
+        mnuOProgramu_Click();
     };
 }
 
@@ -80,4 +100,35 @@ void MainMenu::mnuUvolnitOdrazky_Click() {
 
 void MainMenu::mnuUvolnitVse_Click() {
     f.releaseCommands.cmdUvolKnofl_Click();
+}
+
+void MainMenu::mnuNastavCestu_Click() {
+    f.hide();
+    (new frmZmenaCesty(f))->show();
+}
+
+void MainMenu::mnuPrekrytRady_Click() {
+    f.hide();
+    {
+        frmNastaveni dialog(f);
+        ui().showModal(dialog);
+    }
+    f.show();
+}
+
+void MainMenu::mnuMailAutorovi_Click() {
+    msgBox(mail::notice(), msg::Icon::Information, QStringLiteral("Děkuji za Váš příspěvek."));
+    f.setTopmost(false);
+    ui().openLink(mail::link());
+}
+
+void MainMenu::mnuhtm_Click() {
+    f.hide();
+    auto* help = new frmBrowser(f);
+    help->Form_Load();
+    help->brwWebBrowser.Navigate(dataFile(QStringLiteral("Bravík.htm")));
+}
+
+void MainMenu::mnuOProgramu_Click() {
+    f.aboutBox.cmdOPrg_Click();
 }

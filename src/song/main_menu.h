@@ -20,6 +20,16 @@ public:
     void mnuUvolnitPultony_Click();
     void mnuUvolnitOdrazky_Click();
     void mnuUvolnitVse_Click();
+    // "Změna implicitní cesty pro Excel": the default-folder dialog, in place of the main window.
+    void mnuNastavCestu_Click();
+    // "Překrýt řady": the covered-rows dialog, waited for with the main window hidden.
+    void mnuPrekrytRady_Click();
+    // "Poslat zprávu autorovi": hands a mail to the author to the desktop's mail program.
+    void mnuMailAutorovi_Click();
+    // "Ovládání Bravíka": the manual in the help window, in place of the main window.
+    void mnuhtm_Click();
+    // "O programu": the About box.
+    void mnuOProgramu_Click();
 
 private:
     Form1& f;

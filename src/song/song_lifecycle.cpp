@@ -11,6 +11,7 @@
 #include "song/grip_row.h"
 #include "song/module1.h"
 #include "song/songs_folder.h"
+#include "song/sound_files.h"
 
 namespace {
 
@@ -252,11 +253,8 @@ void SongLifecycle::NastavPoOtevreni() {
     const QString sheet = aplikaceExcel().activeSheet().name();
     f.lblLadeni.setCaption(sheet);
     f.Combo1.setText(sheet);
-    static const char* const extensions[] = {"mp3", "mid", "wav"};
-    const QString stem =
-        songsFolder::path() + QLatin1Char('/') + Module1::NazevSkladby.left(Module1::NazevSkladby.size() - 3);
     for (int i = 0; i <= 2; ++i)
-        f.cmdZvuk(i).setVisible(fileExists(stem + QString::fromLatin1(extensions[i])));
+        f.cmdZvuk(i).setVisible(fileExists(soundFiles::path(i)));
 }
 
 void SongLifecycle::PovolOvladaniPisne() {

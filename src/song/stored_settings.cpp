@@ -36,6 +36,15 @@ bool readFlag(const QString& section, const QString& key) {
     return number && *number != 0;
 }
 
+int readChoice(const QString& section, const QString& key, int highest) {
+    try {
+        const int value = readByte(section, key);
+        return value <= highest ? value : 0;
+    } catch (const Failure&) {
+        return 0;
+    }
+}
+
 QString flagText(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }

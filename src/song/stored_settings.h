@@ -9,6 +9,8 @@ namespace storedSettings {
 int readByte(const QString& section, const QString& key);
 // The setting as a truth value: a number other than 0, or "True"; false when missing or neither.
 bool readFlag(const QString& section, const QString& key);
+// The setting as a choice 0..highest; 0 when it is missing or anything else.
+int readChoice(const QString& section, const QString& key, int highest);
 // The text a display option is stored as.
 QString flagText(bool on);
 } // namespace storedSettings

@@ -34,3 +34,15 @@ std::optional<QString> FakeUi::openFileName(const QString& /*filter*/, const QSt
     fileFolders.append(folder);
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }
+
+void FakeUi::showModal(QWidget& window) {
+    modalCaptions.append(window.windowTitle());
+    window.show();
+    if (!modalSteps.isEmpty())
+        modalSteps.dequeue()(window);
+    window.hide();
+}
+
+void FakeUi::openLink(const QString& link) {
+    links.append(link);
+}

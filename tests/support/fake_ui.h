@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QWidget>
+#include <functional>
 #include <optional>
 
 // One message box as the program showed it.
@@ -30,6 +32,8 @@ public:
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& filter, const QString& title,
                                         const QString& folder) override;
+    void showModal(QWidget& window) override;
+    void openLink(const QString& link) override;
 
     // Answers for the next boxes, in order; a box with no queued answer gets its first button.
     QQueue<msg::Answer> answers;
@@ -38,10 +42,17 @@ public:
     // Answers for the next open-file boxes (nullopt = Cancel); none queued answers Cancel.
     QQueue<std::optional<QString>> files;
 
+    // What the user does in the next modal windows, in order, while each is shown; a window with no step
+    // queued is closed at once.
+    QQueue<std::function<void(QWidget&)>> modalSteps;
+
     QList<ShownBox> boxes;
     QList<QString> inputPrompts;
     QList<QString> fileTitles;
     QList<QString> fileFolders;
+    // The captions of the modal windows shown, and the links handed to the desktop.
+    QList<QString> modalCaptions;
+    QList<QString> links;
 
 private:
     UiServices* previous_;
