@@ -1,44 +1,95 @@
 #include "excel/format/xls_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <freexl.h>
+#include <map>
 
 using namespace excel;
 
 namespace {
 
-// A song of 500 grips as the program writes them: syllable, tones, direction, basses, fingering and key.
-std::unique_ptr<Book> song(int sheets) {
+// A song of `grips` grips on one sheet as the program writes them: syllable, tones, direction, basses,
+// fingering and key.
+std::unique_ptr<Book> song(int grips) {
     static const QStringList tones{QStringLiteral("c1,"),   QStringLiteral("e1,"), QStringLiteral("g1,"),
                                    QStringLiteral("fis1,"), QStringLiteral("b2,"), QStringLiteral("d2,")};
     auto book = std::make_unique<Book>(QStringLiteral("píseň.xls"));
-    for (int s = 0; s < sheets; ++s) {
-        Sheet& sheet = book->insertSheet(s, QStringLiteral("Ladění %1").arg(s + 1));
-        for (int row = 1; row <= 500; ++row) {
-            if (row % 2)
-                sheet.setValue(row, 1, QStringLiteral("slabika%1").arg(row % 40));
-            for (int tone = 0; tone < 2 + row % 3; ++tone)
-                sheet.setValue(row, 2 + tone, tones[(row + tone) % tones.size()]);
-            sheet.setValue(row, 9, row % 3 ? QStringLiteral("Tlak") : QStringLiteral("Tah"));
-            sheet.setValue(row, 13, QStringLiteral("C"));
-            sheet.setValue(row, 14, QStringLiteral("Cdur"));
-            if (row % 5 == 0)
-                sheet.setValue(row, 22, QStringLiteral("l%1;2\\").arg(row % 49 + 1));
-            sheet.setValue(row, 23, QStringLiteral("C dur"));
-        }
+    Sheet& sheet = book->insertSheet(0, QStringLiteral("Varimon XII"));
+    for (int row = 1; row <= grips; ++row) {
+        if (row % 2)
+            sheet.setValue(row, 1, QStringLiteral("slabika%1").arg(row % 40));
+        for (int tone = 0; tone < 2 + row % 3; ++tone)
+            sheet.setValue(row, 2 + tone, tones[(row + tone) % tones.size()]);
+        sheet.setValue(row, 9, row % 3 ? QStringLiteral("Tlak") : QStringLiteral("Tah"));
+        sheet.setValue(row, 13, QStringLiteral("C"));
+        sheet.setValue(row, 14, QStringLiteral("Cdur"));
+        if (row % 5 == 0)
+            sheet.setValue(row, 22, QStringLiteral("l%1;2\\").arg(row % 49 + 1));
+        sheet.setValue(row, 23, QStringLiteral("C dur"));
     }
     return book;
 }
 
+// The file of a song of `grips` grips, saved once per run.
+QString songFile(int grips) {
+    static QTemporaryDir dir;
+    static std::map<int, QString> files;
+    auto& path = files[grips];
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("píseň %1.xls").arg(grips));
+        xls::save(*song(grips), path);
+    }
+    return path;
+}
+
 // Reads a saved song file into a workbook in memory.
 void openSong(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("píseň.xls"));
-    xls::save(*song(static_cast<int>(state.range(0))), path);
+    const QString path = songFile(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(xls::load(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The yardstick: libfreexl opens the same file, reading its strings and cells into memory.
+void openSongWithFreexl(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(songFile(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        const void* handle = nullptr;
+        if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
+            state.SkipWithError("libfreexl cannot open the song");
+            break;
+        }
+        freexl_close(handle);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The first open of a song in a new process, as a user meets it after starting the program: each
+// iteration runs a fresh process that opens the file once and reports how long the open took.
+void firstOpenSong(benchmark::State& state) {
+    const QString path = songFile(static_cast<int>(state.range(0)));
+    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/xls_first_open");
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(probe, {path});
+        if (!process.waitForFinished() || process.exitCode() != 0) {
+            state.SkipWithError("the first-open probe failed");
+            break;
+        }
+        seconds.push_back(process.readAllStandardOutput().trimmed().toDouble() / 1e9);
+        state.SetIterationTime(seconds.back());
+    }
+    if (seconds.empty())
+        return;
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
 }
 
 // Encodes a song into the bytes of its file, everything of a save before the write to disk.
@@ -52,13 +103,15 @@ void encodeSong(benchmark::State& state) {
 void saveSong(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("píseň.xls"));
-    const auto book = song(1);
+    const auto book = song(500);
     for (auto _ : state)
         xls::save(*book, path);
 }
 
 } // namespace
 
-BENCHMARK(openSong)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(encodeSong)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openSong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openSongWithFreexl)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstOpenSong)->Arg(500)->Iterations(25)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(encodeSong)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(saveSong)->Unit(benchmark::kMillisecond);

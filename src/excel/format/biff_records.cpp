@@ -5,53 +5,6 @@
 
 namespace excel::biff {
 
-// ---- ByteReader ----
-
-void ByteReader::need(qsizetype count) const {
-    if (count < 0 || count > remaining())
-        throw BadData{};
-}
-
-std::uint8_t ByteReader::u8() {
-    need(1);
-    return static_cast<std::uint8_t>(data_[position_++]);
-}
-
-std::uint16_t ByteReader::u16() {
-    need(2);
-    const auto value = qFromLittleEndian<std::uint16_t>(data_.data() + position_);
-    position_ += 2;
-    return value;
-}
-
-std::uint32_t ByteReader::u32() {
-    need(4);
-    const auto value = qFromLittleEndian<std::uint32_t>(data_.data() + position_);
-    position_ += 4;
-    return value;
-}
-
-double ByteReader::f64() {
-    need(8);
-    const auto bits = qFromLittleEndian<std::uint64_t>(data_.data() + position_);
-    position_ += 8;
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void ByteReader::skip(qsizetype count) {
-    need(count);
-    position_ += count;
-}
-
-QByteArrayView ByteReader::bytes(qsizetype count) {
-    need(count);
-    const auto view = data_.sliced(position_, count);
-    position_ += count;
-    return view;
-}
-
 namespace {
 
 // Decodes `count` characters stored one byte (Latin-1) or two bytes (UTF-16LE) each.

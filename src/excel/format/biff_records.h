@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -52,17 +54,38 @@ class ByteReader {
 public:
     explicit ByteReader(QByteArrayView data) : data_(data) {}
 
-    std::uint8_t u8();
-    std::uint16_t u16();
-    std::uint32_t u32();
-    double f64();
-    void skip(qsizetype count);
+    std::uint8_t u8() {
+        need(1);
+        return static_cast<std::uint8_t>(data_[position_++]);
+    }
+    std::uint16_t u16() { return next<std::uint16_t>(); }
+    std::uint32_t u32() { return next<std::uint32_t>(); }
+    double f64() { return std::bit_cast<double>(next<std::uint64_t>()); }
+    void skip(qsizetype count) {
+        need(count);
+        position_ += count;
+    }
     // The next `count` bytes.
-    QByteArrayView bytes(qsizetype count);
+    QByteArrayView bytes(qsizetype count) {
+        need(count);
+        const auto view = data_.sliced(position_, count);
+        position_ += count;
+        return view;
+    }
     qsizetype remaining() const { return data_.size() - position_; }
 
 private:
-    void need(qsizetype count) const;
+    void need(qsizetype count) const {
+        if (count < 0 || count > remaining())
+            throw BadData{};
+    }
+    // The next little-endian value of type T.
+    template <typename T> T next() {
+        need(sizeof(T));
+        const auto value = qFromLittleEndian<T>(data_.data() + position_);
+        position_ += sizeof(T);
+        return value;
+    }
 
     QByteArrayView data_;
     qsizetype position_ = 0;

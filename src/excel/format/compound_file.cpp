@@ -24,8 +24,6 @@ struct Unref {
 };
 template <typename T> using Owned = std::unique_ptr<T, Unref>;
 
-constexpr gsf_off_t readChunk = 65536;
-
 // Damaged files are expected: the container library's complaints about them are not shown.
 void quietContainerMessages() {
     static const bool quiet = [] {
@@ -56,7 +54,7 @@ GsfInput* workbookChild(GsfInfile* ole) {
 
 } // namespace
 
-std::optional<QByteArray> readWorkbookStream(QByteArrayView file) {
+std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     quietContainerMessages();
     Owned<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), file.size(), FALSE));
@@ -74,15 +72,18 @@ std::optional<QByteArray> readWorkbookStream(QByteArrayView file) {
     const gsf_off_t size = gsf_input_size(stream.get());
     if (size < 0 || size > file.size())
         return std::nullopt;
-    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
-    for (gsf_off_t done = 0; done < size;) {
-        const gsf_off_t count = std::min(readChunk, size - done);
-        if (!gsf_input_read(stream.get(), static_cast<size_t>(count),
-                            reinterpret_cast<guint8*>(data.data() + done)))
-            return std::nullopt;
-        done += count;
-    }
-    return data;
+    if (size == 0)
+        return WorkbookStream{};
+    const guint8* bytes = gsf_input_read(stream.get(), static_cast<size_t>(size), nullptr);
+    if (!bytes)
+        return std::nullopt;
+    // The bytes lie in the stream's own copy or in the file's bytes under the compound file.
+    struct Owner {
+        Owned<GsfInfile> ole;
+        Owned<GsfInput> stream;
+    };
+    return WorkbookStream{QByteArrayView(bytes, static_cast<qsizetype>(size)),
+                          std::make_shared<Owner>(Owner{std::move(ole), std::move(stream)})};
 }
 
 std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream) {

@@ -111,6 +111,8 @@ void Sheet::load(std::vector<Cell> cells) {
         *kept++ = *cell;
     }
     cells.erase(kept, cells.end());
+    if (cells.capacity() > 2 * cells.size())
+        cells.shrink_to_fit();
     cells_ = std::move(cells);
 }
 

@@ -14,6 +14,9 @@ using namespace biff;
 namespace {
 
 constexpr std::uint16_t window2Active = 0x0400;
+// The size of the usual records of one cell (LABELSST, RK), header included: a sheet's cells are about its
+// substream's size divided by this.
+constexpr qsizetype cellRecordSize = 14;
 
 // A sheet as the globals list it.
 struct SheetEntry {
@@ -110,10 +113,11 @@ public:
     SheetReader(Sheet& sheet, TextPool& texts, const Globals& globals)
         : sheet_(sheet), texts_(texts), globals_(globals) {}
 
-    // Reads the substream at `offset`; returns the stream offset just past its EOF.
-    qsizetype read(QByteArrayView stream, std::uint32_t offset) {
+    // Reads the substream at `offset`, about `size` bytes long; returns the stream offset just past its EOF.
+    qsizetype read(QByteArrayView stream, std::uint32_t offset, qsizetype size) {
         RecordReader records(stream, offset);
         expectBof(records.next(), worksheetType);
+        cells_.reserve(static_cast<std::size_t>(size / cellRecordSize));
         for (;;) {
             const Record record = records.next();
             if (record.id == Eof)
@@ -329,11 +333,13 @@ std::unique_ptr<Book> readWorkbookStream(QByteArrayView stream, const QString& n
               [](const Pending& a, const Pending& b) { return a.offset < b.offset; });
     qsizetype end = 0;
     int pagedIndex = -1;
-    for (const Pending& sheet : pending) {
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const Pending& sheet = pending[i];
         if (sheet.offset < end)
             throw BadData{};
+        const qsizetype next = i + 1 < pending.size() ? pending[i + 1].offset : stream.size();
         SheetReader reader(book->sheet(sheet.index), book->texts(), globals);
-        end = reader.read(stream, sheet.offset);
+        end = reader.read(stream, sheet.offset, std::min(next, stream.size()) - sheet.offset);
         if (reader.isActive() && (pagedIndex < 0 || sheet.index < pagedIndex))
             pagedIndex = sheet.index;
     }

@@ -25,7 +25,7 @@ std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
     if (!stream)
         refuse(QStringLiteral("Soubor není sešit."));
     try {
-        return readWorkbookStream(*stream, name);
+        return readWorkbookStream(stream->bytes, name);
     } catch (const biff::BadData&) {
         refuse(QStringLiteral("Sešit je poškozený."));
     }
