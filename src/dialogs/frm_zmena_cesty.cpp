@@ -61,6 +61,12 @@ void frmZmenaCesty::design() {
     txtCesta.setText(QDir::toNativeSeparators(QDir::homePath()));
     place(OKButton, 4680, 2040, 1215, 375, QStringLiteral("OK"));
     place(CancelButton, 4680, 2520, 1215, 375, QStringLiteral("Cancel"));
+    // The long lines run the window's whole width: a narrower face keeps each on its line.
+    for (Control* line : {static_cast<Control*>(&Label1), static_cast<Control*>(&Option1(3))}) {
+        QFont narrow = line->font();
+        narrow.setStretch(QFont::SemiCondensed);
+        line->setFont(narrow);
+    }
     Label1.setTransparent(true);
     lblStaraCesta.setTransparent(true);
     Label2.setTransparent(true);
