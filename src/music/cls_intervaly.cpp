@@ -4,6 +4,7 @@
 #include "music/nahrad_text.h"
 #include "platform/data_folder.h"
 #include "platform/failure.h"
+#include "platform/failure_messages.h"
 #include "platform/program_info.h"
 #include "platform/ui_services.h"
 
@@ -67,10 +68,7 @@ void reportFailure(const Failure& failure, const QString& key, int steps) {
                                   "zapište aktuální hmat."),
                msg::Icon::Critical, QStringLiteral("Interval nelze určit !"));
     } else {
-        msgBox(QStringLiteral("Kontaktujte firmu ") + program::contactText() +
-                   QStringLiteral("\ra sdělte číslo chyby ") + QString::number(failure.number()) +
-                   QStringLiteral("."),
-               msg::Icon::Critical, QStringLiteral("Neočekávaná chyba !"));
+        msgUnexpectedFailureNumbered(failure.number());
     }
 }
 

@@ -16,6 +16,18 @@ void msgUnexpectedFailure(int number) {
            msg::Icon::Critical, QStringLiteral("Neočekávaná chyba !"));
 }
 
+void msgUnexpectedFailureNumbered(int number) {
+    msgBox(QStringLiteral("Kontaktujte firmu ") + program::contactText() +
+               QStringLiteral("\ra sdělte číslo chyby ") + QString::number(number) + QStringLiteral("."),
+           msg::Icon::Critical, QStringLiteral("Neočekávaná chyba !"));
+}
+
+void msgComponentClosed() {
+    msgBox(QStringLiteral("Soubor nelze uložit !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
+                          "Tato chyba může způsobit nestabilitu systému !"),
+           msg::Icon::Exclamation, QStringLiteral("Nenalezena externí aplikace."));
+}
+
 void msgSongWindowLost() {
     msgBox(QStringLiteral("Soubor nelze aktivovat !\r\n"
                           "Uživatel, nebo jiný program zavřel Excel.\r\n"

@@ -1,5 +1,6 @@
 #include "song/main_menu.h"
 
+#include "conversion/frm_konverze.h"
 #include "dialogs/frm_browser.h"
 #include "dialogs/frm_nastaveni.h"
 #include "dialogs/frm_zmena_cesty.h"
@@ -11,6 +12,9 @@
 #include "song/stored_settings.h"
 
 MainMenu::MainMenu(Form1& form) : f(form) {
+    f.mnuKonverze->onClick = [this] {
+        mnuKonverze_Click();
+    };
     f.mnu2Rady->onClick = [this] {
         mnu2Rady_Click();
     };
@@ -53,6 +57,14 @@ MainMenu::MainMenu(Form1& form) : f(form) {
     f.mnuOProgramu->onClick = [this] {
         mnuOProgramu_Click();
     };
+}
+
+void MainMenu::mnuKonverze_Click() {
+    f.hide();
+    auto* dialog = new frmKonverze(f);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Form_Load();
+    dialog->show();
 }
 
 void MainMenu::mnu2Rady_Click() {

@@ -53,9 +53,7 @@ bool msgEndFailure(const Failure& failure) {
                msg::Icon::Exclamation, QStringLiteral("Nenalezena aktuální skladba."));
         return true;
     case Failure::ObjectMissing:
-        msgBox(QStringLiteral("Soubor nelze uložit !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
-                              "Tato chyba může způsobit nestabilitu systému !"),
-               msg::Icon::Exclamation, QStringLiteral("Nenalezena externí aplikace."));
+        msgComponentClosed();
         return true;
     default:
         msgUnexpectedFailure(failure.number());
