@@ -3,9 +3,9 @@
 #include "platform/data_folder.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
-#include "platform/ui_services.h"
 #include "platform/xml_reader.h"
 #include "reading/row_text.h"
+#include "song/bass_messages.h"
 #include "song/form1.h"
 #include "song/grip_row.h"
 #include "song/module1.h"
@@ -21,12 +21,6 @@ int buttonNumber(const QString& cislo) {
     if (!ok)
         throw Failure(Failure::TypeMismatch, QStringLiteral("Tonarka"));
     return b;
-}
-
-void msgNoSuchBass(const QString& name) {
-    msgBox(QStringLiteral("Basový tón ") + name +
-               QStringLiteral(" neexistuje, nebo není načten soubor varimon.xml !"),
-           msg::Icon::Critical, QStringLiteral("Neexistující bas."));
 }
 
 // Brings the song's window to the front again.

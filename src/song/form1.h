@@ -20,8 +20,10 @@
 #include "reading/read_commands.h"
 #include "reading/staff_page.h"
 #include "recording/entry_staff.h"
+#include "recording/grip_writer.h"
 #include "recording/release_commands.h"
 #include "resources/artwork.h"
+#include "song/grip_commands.h"
 #include "song/instrument_view.h"
 #include "song/keyboard_layout.h"
 #include "song/main_menu.h"
@@ -229,6 +231,8 @@ public:
     BassDisplay bassDisplay{*this};
     ReadCommands readCommands{*this};
     ReleaseCommands releaseCommands{*this};
+    GripWriter gripWriter{*this};
+    GripCommands gripCommands{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
     AboutBox aboutBox{*this};
