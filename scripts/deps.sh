@@ -19,10 +19,11 @@ TEST_PACKAGES=(googletest libgtest-dev libgmock-dev python3 python3-xlrd)
 # The benchmarks, and libfreexl as their yardstick for opening a song.
 BENCH_PACKAGES=(libbenchmark-dev libfreexl-dev)
 
-# Configures and builds into build/ with the given extra CMake options.
+# Configures and builds into build/ (or $BUILD_DIR) with the given extra CMake options.
 build_tonarka() {
     local root
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-    cmake -S "$root" -B "$root/build" -G Ninja "$@" >/dev/null
-    cmake --build "$root/build" --parallel
+    local build="${BUILD_DIR:-$root/build}"
+    cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+    cmake --build "$build" --parallel
 }

@@ -234,6 +234,88 @@ TEST(WorkbookReader, StreamsThatAreNoReadableWorkbook) {
         {"cell cut short",
          sheetWith([](StreamBuilder& b) { b.cell(Number, 1, 1, [](RecordWriter& w) { w.u16(0); }); })},
         {"no EOF", StreamBuilder::oneSheet([](StreamBuilder&) {}).chopped(4)},
+        // A walk that lost its step lands on records no real file holds.
+        {"EOF with a body", sheetWith([](StreamBuilder& b) {
+             b.record(Eof, [](RecordWriter& w) { w.u32(0); });
+             b.cell(Number, 1, 1, [](RecordWriter& w) { w.f64(1); });
+         })},
+        {"globals EOF with a body",
+         [] {
+             StreamBuilder b;
+             b.bof(0x0005).boundSheet(QStringLiteral("S")).record(Eof, [](RecordWriter& w) { w.u8(0); });
+             b.sheetAt().record(Eof);
+             return b.stream_;
+         }()},
+        {"BOF of 20 bytes",
+         [] {
+             StreamBuilder b;
+             b.bof(0x0005).boundSheet(QStringLiteral("S")).record(Eof).sheetAt();
+             b.record(Bof, [](RecordWriter& w) {
+                 w.u16(0x0600);
+                 w.u16(0x0020);
+                 for (int i = 0; i < 4; ++i)
+                     w.u32(0);
+             });
+             b.record(Eof).record(Eof);
+             return b.stream_;
+         }()},
+        {"number of 15 bytes", sheetWith([](StreamBuilder& b) {
+             b.cell(Number, 1, 1, [](RecordWriter& w) {
+                 w.f64(1);
+                 w.u8(0);
+             });
+         })},
+        {"RK of 12 bytes", sheetWith([](StreamBuilder& b) {
+             b.cell(Rk, 1, 1, [](RecordWriter& w) {
+                 w.u32(rkInteger(1));
+                 w.u16(0);
+             });
+         })},
+        {"shared string cell of 8 bytes",
+         sheetWith([](StreamBuilder& b) { b.cell(LabelSst, 1, 1, [](RecordWriter& w) { w.u16(0); }); })},
+        {"blank of 8 bytes",
+         sheetWith([](StreamBuilder& b) { b.cell(Blank, 1, 1, [](RecordWriter& w) { w.u16(0); }); })},
+        {"boolean of 10 bytes",
+         sheetWith([](StreamBuilder& b) { b.cell(BoolErr, 1, 1, [](RecordWriter& w) { w.u32(0); }); })},
+        {"row of 14 bytes", sheetWith([](StreamBuilder& b) {
+             b.record(Row, [](RecordWriter& w) {
+                 for (int i = 0; i < 7; ++i)
+                     w.u16(0);
+             });
+         })},
+        {"MULRK of 13 bytes", sheetWith([](StreamBuilder& b) {
+             b.record(MulRk, [](RecordWriter& w) {
+                 w.u16(0);
+                 w.u16(0);
+                 w.u16(15);
+                 w.u32(rkInteger(1));
+                 w.u16(0);
+                 w.u8(0);
+             });
+         })},
+        {"formula of 20 bytes", sheetWith([](StreamBuilder& b) {
+             b.cell(Formula, 1, 1, [](RecordWriter& w) {
+                 w.f64(1);
+                 w.u16(0);
+                 w.u32(0);
+             });
+         })},
+        {"formula longer than its record", sheetWith([](StreamBuilder& b) {
+             b.cell(Formula, 1, 1, [](RecordWriter& w) {
+                 w.f64(1);
+                 w.u16(0);
+                 w.u32(0);
+                 w.u16(9);
+             });
+         })},
+        {"walk runs into the next sheet",
+         [] {
+             StreamBuilder b;
+             b.bof(0x0005).boundSheet(QStringLiteral("A")).boundSheet(QStringLiteral("B")).record(Eof);
+             b.sheetAt().cell(Number, 1, 1, [](RecordWriter& w) { w.f64(1); });
+             b.sheetAt().cell(Number, 2, 1, [](RecordWriter& w) { w.f64(2); }).record(Eof);
+             return b.stream_;
+         }()},
     };
     for (const auto& [name, stream] : cases)
         EXPECT_THROW(readWorkbookStream(stream, QStringLiteral("x.xls")), BadData) << name;
@@ -309,4 +391,32 @@ TEST(WorkbookReader, LaterCellsOverwriteEarlierOnesInAnyOrder) {
         EXPECT_EQ(sheet.value(row, column), value) << row << "," << column;
     EXPECT_EQ(sheet.rowExtent(), 9);
     EXPECT_EQ(sheet.usedRect(), (CellRect{1, 1, 9, 7}));
+}
+
+TEST(WorkbookReader, RichTextCellsAreText) {
+    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
+        b.cell(RString, 2, 3, [](RecordWriter& w) {
+            const QString text = QStringLiteral("Ško-la");
+            w.u16(static_cast<std::uint16_t>(text.size()));
+            w.u8(1);
+            w.characters(text, 0, text.size(), true);
+            w.u16(1);
+            w.u16(4);
+            w.u16(5);
+        });
+    });
+    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+    EXPECT_EQ(book->sheet(0).value(2, 3), Variant(QStringLiteral("Ško-la")));
+}
+
+// A chart inside a worksheet is a substream of its own, with its BOF and EOF, between the sheet's records.
+TEST(WorkbookReader, ChartInsideASheetIsPassedOver) {
+    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
+        b.cell(Number, 1, 1, [](RecordWriter& w) { w.f64(1); });
+        b.bof(0x0020).record(0x1001, [](RecordWriter& w) { w.u16(0); }).record(Eof);
+        b.cell(Number, 2, 1, [](RecordWriter& w) { w.f64(2); });
+    });
+    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+    EXPECT_EQ(book->sheet(0).value(1, 1), Variant(1));
+    EXPECT_EQ(book->sheet(0).value(2, 1), Variant(2));
 }

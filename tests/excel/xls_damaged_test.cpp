@@ -1,9 +1,14 @@
+#include "excel/format/biff_records.h"
+#include "excel/format/compound_file.h"
+#include "excel/format/workbook_reader.h"
+#include "excel/format/workbook_writer.h"
 #include "excel/format/xls_file.h"
 #include "song_books.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace excel;
@@ -69,4 +74,56 @@ TEST(XlsDamaged, MissingFileIsRefused) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number(), Failure::ApplicationDefined);
     }
+}
+
+// A record whose length grew or shrank throws the walk out of step: the song is refused, or read whole.
+TEST(XlsDamaged, ChangedRecordLengthNeverLosesCellsQuietly) {
+    const auto song = makeSongBook(2, 30, 10);
+    const QByteArray stream = writeWorkbookStream(*song);
+    int refused = 0;
+    int records = 0;
+    for (qsizetype at = 0; at + 4 <= stream.size(); ++records) {
+        const auto length = qFromLittleEndian<std::uint16_t>(stream.constData() + at + 2);
+        if (qFromLittleEndian<std::uint16_t>(stream.constData() + at) == 0 && length == 0)
+            break;
+        for (const int change : {-2, -1, 1, 4}) {
+            if (length + change < 0)
+                continue;
+            QByteArray damaged = stream;
+            qToLittleEndian(static_cast<std::uint16_t>(length + change), damaged.data() + at + 2);
+            try {
+                const auto back = readWorkbookStream(damaged, song->name());
+                expectSameBooks(*song, *back);
+            } catch (const biff::BadData&) {
+                ++refused;
+            }
+        }
+        at += 4 + length;
+    }
+    EXPECT_GT(records, 100);
+    EXPECT_GT(refused, 0);
+}
+
+TEST(XlsDamaged, RefusedSongStaysOnDiskAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("píseň.xls"));
+    QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));
+    // The first cell record of the sheet says it is four bytes longer.
+    const qsizetype cell = stream.indexOf(QByteArray("\xFD\x00\x0A\x00", 4));
+    ASSERT_GT(cell, 0);
+    stream[cell + 2] = 0x0E;
+    const QByteArray bytes = *compound::writeWorkbookFile(stream);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    try {
+        xls::load(path);
+        FAIL() << "the damaged song was opened";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number(), Failure::ApplicationDefined);
+        EXPECT_EQ(failure.description(), QStringLiteral("Sešit je poškozený."));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
 }

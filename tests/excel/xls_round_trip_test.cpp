@@ -2,6 +2,8 @@
 #include "song_books.h"
 #include "support/xlrd_reader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,4 +72,45 @@ TEST(XlsRoundTrip, IndependentReaderSeesTheSameWorkbook) {
                 ASSERT_EQ(value.toString(), want.toText()) << row << "," << column;
         }
     }
+}
+
+// A character above U+FFFF is a surrogate pair, which may not be split between two shared-string records.
+TEST(XlsRoundTrip, CharactersAboveTheBasicPlaneStayWhole) {
+    QTemporaryDir dir;
+    const QString note = QStringLiteral("🎵");
+    for (const int length : {4104, 4105, 4106}) {
+        const QString path = dir.filePath(QStringLiteral("píseň%1.xls").arg(length));
+        const QString text = QStringLiteral("ž").repeated(length) + note;
+        Book book(QStringLiteral("x"));
+        book.insertSheet(0, QStringLiteral("List1")).setValue(1, 1, text);
+        xls::save(book, path);
+        const auto sheets = readWithXlrd(path);
+        ASSERT_EQ(sheets.size(), 1u) << length;
+        ASSERT_EQ(sheets[0].cells.size(), 1u) << length;
+        EXPECT_EQ(std::get<2>(sheets[0].cells[0]).toString(), text) << length;
+        EXPECT_EQ(xls::load(path)->sheet(0).value(1, 1), Variant(text)) << length;
+    }
+}
+
+TEST(XlsRoundTrip, SaveRemovesTheTemporaryFilesOfAnInterruptedSave) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("píseň.xls"));
+    const QStringList stale{QStringLiteral(".píseň.xls.a1B2c3.tmp"), QStringLiteral(".píseň.xls.XyZ987.tmp")};
+    const QStringList others{QStringLiteral(".píseň.xls.záloha"), QStringLiteral(".jiná.xls.a1B2c3.tmp"),
+                             QStringLiteral(".píseň.xls.a1B2c3d.tmp"), QStringLiteral("píseň.xls.a1B2c3")};
+    for (const QString& name : stale + others) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100000, 'x'));
+    }
+    Book book(QStringLiteral("x"));
+    book.insertSheet(0, QStringLiteral("List1")).setValue(1, 1, QStringLiteral("ř"));
+    xls::save(book, path);
+    QStringList expected = others;
+    expected.append(QStringLiteral("píseň.xls"));
+    expected.sort();
+    QStringList present = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    present.sort();
+    EXPECT_EQ(present, expected);
+    EXPECT_EQ(xls::load(path)->sheet(0).value(1, 1), Variant(QStringLiteral("ř")));
 }

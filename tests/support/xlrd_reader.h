@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -14,3 +15,9 @@ struct XlrdSheet {
 
 // Reads the file with xlrd; fails the calling test (and returns nothing) when xlrd cannot read it.
 std::vector<XlrdSheet> readWithXlrd(const QString& path);
+
+// What xlrd sees of a file's contents beyond the values: fonts, cell formats, number formats, references to
+// sheets, and per sheet its visibility, merged ranges, columns, rows, every cell as [type, value, format]
+// keyed "row,column" (1-based), and its FORMULA records (and the SHRFMLA, ARRAY and TABLE records as
+// "shared") as stored. Fails the calling test when xlrd cannot read the file.
+QJsonObject xlrdLayout(const QString& path);

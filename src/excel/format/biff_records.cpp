@@ -205,6 +205,17 @@ void RecordWriter::empty(std::uint16_t id) {
     end();
 }
 
+void RecordWriter::record(std::uint16_t id, QByteArrayView data) {
+    begin(id);
+    raw(data);
+    end();
+}
+
+void RecordWriter::raw(QByteArrayView records) {
+    reserve(records.size());
+    out_.append(records);
+}
+
 bool fitsInOneByte(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)

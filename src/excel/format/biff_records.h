@@ -14,6 +14,8 @@ namespace excel::biff {
 enum RecordId : std::uint16_t {
     Formula = 0x0006,
     Eof = 0x000A,
+    ExternSheet = 0x0017,
+    Name = 0x0018,
     Selection = 0x001D,
     FilePass = 0x002F,
     Font = 0x0031,
@@ -22,19 +24,30 @@ enum RecordId : std::uint16_t {
     Pane = 0x0041,
     CodePage = 0x0042,
     BoundSheet = 0x0085,
+    TabId = 0x013D,
+    SupBook = 0x01AE,
     MulRk = 0x00BD,
+    MulBlank = 0x00BE,
+    RString = 0x00D6,
+    DbCell = 0x00D7,
     Xf = 0x00E0,
     Sst = 0x00FC,
     ExtSst = 0x00FF,
     LabelSst = 0x00FD,
     Dimensions = 0x0200,
+    Blank = 0x0201,
     Number = 0x0203,
     Label = 0x0204,
     BoolErr = 0x0205,
     String = 0x0207,
+    Row = 0x0208,
+    Index = 0x020B,
+    Array = 0x0221,
+    Table = 0x0236,
     Window2 = 0x023E,
     Rk = 0x027E,
     Style = 0x0293,
+    ShrFmla = 0x04BC,
     Bof = 0x0809,
 };
 
@@ -42,6 +55,7 @@ enum RecordId : std::uint16_t {
 constexpr std::uint16_t biff8Version = 0x0600;
 constexpr std::uint16_t globalsType = 0x0005;
 constexpr std::uint16_t worksheetType = 0x0010;
+constexpr std::uint16_t chartType = 0x0020;
 
 // Largest data part of one record.
 constexpr int maxRecordData = 8224;
@@ -96,6 +110,9 @@ struct Record {
     std::uint16_t id = 0;
     QByteArrayView data;
     qsizetype offset = 0;
+
+    // The whole record, header and data, as it stands in the stream.
+    QByteArrayView whole() const { return {data.data() - 4, data.size() + 4}; }
 };
 
 // Walks the records of a stream from a given offset.
@@ -171,6 +188,10 @@ public:
 
     // Writes a whole record with no data.
     void empty(std::uint16_t id);
+    // Writes a record with the given data.
+    void record(std::uint16_t id, QByteArrayView data);
+    // Appends bytes that are whole records already.
+    void raw(QByteArrayView records);
 
 private:
     // Makes room for `count` more bytes, doubling the capacity so that appending stays linear.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "excel/format/kept_records.h"
 #include "excel/format/sheet.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ public:
     bool isModified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 
+    // The workbook's other records as the file held them; null for a workbook the program made.
+    const std::shared_ptr<const KeptBook>& kept() const { return kept_; }
+    void setKept(std::shared_ptr<const KeptBook> kept) { kept_ = std::move(kept); }
+
 private:
     QString name_;
     QString path_;
@@ -49,6 +54,7 @@ private:
     std::vector<std::shared_ptr<Sheet>> sheets_;
     int activeIndex_ = 0;
     bool modified_ = false;
+    std::shared_ptr<const KeptBook> kept_;
 };
 
 } // namespace excel

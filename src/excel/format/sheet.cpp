@@ -69,10 +69,12 @@ void Sheet::setValue(int row, int column, const Variant& value) {
         clear(CellRect::cell(row, column));
         return;
     }
+    keptCells_.changed(row, column);
     const std::uint32_t key = Cell::keyOf(row, column);
     const auto found = lowerBound(key);
     const bool present = found != cells_.end() && found->key() == key;
-    const std::uint16_t format = present ? found->format() : defaultCellFormat;
+    const KeptCells::Cell* blank = present ? nullptr : keptCells_.find(row, column);
+    const std::uint16_t format = present ? found->format() : blank ? blank->format : defaultCellFormat;
     const Cell cell = value.isNumber() ? Cell::number(row, column, format, value.toNumber())
                                        : Cell::text(row, column, format, texts_->add(value.toText()));
     if (present) {
@@ -90,9 +92,12 @@ void Sheet::clear(const CellRect& rect) {
         if (cell.column() < rect.firstColumn || cell.column() > rect.lastColumn)
             return false;
         releaseText(cell);
+        if (cell.format() != defaultCellFormat)
+            keptCells_.keep(cell.row(), cell.column(), {cell.format(), {}});
         return true;
     });
     cells_.erase(kept, last);
+    keptCells_.cleared(rect);
 }
 
 void Sheet::load(std::vector<Cell> cells) {

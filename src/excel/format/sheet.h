@@ -2,6 +2,7 @@
 
 #include "excel/format/cell.h"
 #include "excel/format/cell_address.h"
+#include "excel/format/kept_records.h"
 #include "excel/format/text_pool.h"
 #include "platform/variant.h"
 
@@ -34,7 +35,7 @@ public:
     Variant value(const Cell& cell) const;
     // Writes a cell (1-based, on the sheet) keeping its format; an empty value or empty text clears it.
     void setValue(int row, int column, const Variant& value);
-    // Clears every cell of the rectangle.
+    // Clears every cell of the rectangle; a cell keeps its format as a blank cell.
     void clear(const CellRect& rect);
     // Replaces the cells by those a reader found, in any order: of two at one position the later one counts,
     // and an empty text leaves its position blank.
@@ -50,6 +51,14 @@ public:
     std::span<const Cell> cells(int row) const;
     // The rectangle from A1 to the last row and column holding a value (A1 for an empty sheet).
     CellRect usedRect() const;
+
+    // The records of the cells the component does not model and the formats of blank cells, as the file held
+    // them.
+    const KeptCells& keptCells() const { return keptCells_; }
+    KeptCells& keptCells() { return keptCells_; }
+    // The sheet's other records as the file held them; null for a sheet the program made.
+    const std::shared_ptr<const KeptSheet>& kept() const { return kept_; }
+    void setKept(std::shared_ptr<const KeptSheet> kept) { kept_ = std::move(kept); }
 
     int activeRow() const { return activeRow_; }
     int activeColumn() const { return activeColumn_; }
@@ -71,6 +80,8 @@ private:
     int activeRow_ = 1;
     int activeColumn_ = 1;
     CellRect selection_;
+    KeptCells keptCells_;
+    std::shared_ptr<const KeptSheet> kept_;
 };
 
 } // namespace excel

@@ -1,6 +1,7 @@
 #include "excel/format/workbook_reader.h"
 
 #include "excel/format/biff_records.h"
+#include "excel/format/formula_result.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +18,16 @@ constexpr std::uint16_t window2Active = 0x0400;
 // The size of the usual records of one cell (LABELSST, RK), header included: a sheet's cells are about its
 // substream's size divided by this.
 constexpr qsizetype cellRecordSize = 14;
+// The kinds of sheet a BOUNDSHEET names: a worksheet (or dialog), and a VBA module, which has no substream.
+constexpr std::uint8_t worksheetKind = 0;
+constexpr std::uint8_t moduleKind = 6;
 
-// A sheet as the globals list it.
+// A tab as the globals list it.
 struct SheetEntry {
     QString name;
     std::uint32_t offset = 0;
-    bool isWorksheet = false;
+    std::uint8_t kind = worksheetKind;
+    QByteArray boundSheet;
 };
 
 // What the globals substream says about the workbook; its shared strings go into the workbook's text pool.
@@ -32,6 +37,7 @@ struct Globals {
     std::uint32_t firstString = 0;
     std::uint32_t stringCount = 0;
     int activeTab = -1;
+    qsizetype end = 0;
 };
 
 // Checks that a record is a BIFF8 BOF of the given substream type.
@@ -41,6 +47,62 @@ void expectBof(const Record& record, std::uint16_t type) {
     ByteReader reader(record.data);
     if (reader.u16() != biff8Version || reader.u16() != type)
         throw BadData{};
+}
+
+// Refuses a record whose length no real file gives it: a walk that has lost its step lands on such ones.
+void checkLength(const Record& record) {
+    const qsizetype length = record.data.size();
+    const auto exactly = [&](qsizetype wanted) {
+        if (length != wanted)
+            throw BadData{};
+    };
+    switch (record.id) {
+    case Eof:
+        return exactly(0);
+    case Bof:
+        return exactly(16);
+    case Window1:
+        return exactly(18);
+    case Number:
+        return exactly(14);
+    case Rk:
+    case LabelSst:
+        return exactly(10);
+    case BoolErr:
+        // LibreOffice writes one byte more.
+        if (length < 8 || length > 9)
+            throw BadData{};
+        return;
+    case Blank:
+        return exactly(6);
+    case Row:
+        return exactly(16);
+    case Dimensions:
+        return exactly(14);
+    case MulRk:
+        if (length < 12 || (length - 6) % 6 != 0)
+            throw BadData{};
+        return;
+    case MulBlank:
+        if (length < 8 || length % 2 != 0)
+            throw BadData{};
+        return;
+    case Formula:
+        if (length < 22)
+            throw BadData{};
+        return;
+    default:
+        return;
+    }
+}
+
+// Reads the next record of a substream that ends before `limit`, checked as above.
+Record nextRecord(RecordReader& records, qsizetype limit) {
+    const Record record = records.next();
+    if (records.position() > limit)
+        throw BadData{};
+    checkLength(record);
+    return record;
 }
 
 // Reads the shared strings of an SST record and the CONTINUE records after it into `texts`.
@@ -57,39 +119,53 @@ void readSharedStrings(const Record& sst, RecordReader& records, TextPool& texts
         texts.append(reader.richString());
 }
 
-Globals readGlobals(QByteArrayView stream, TextPool& texts) {
+// Reads the globals; every record the component does not model goes to `kept`.
+Globals readGlobals(QByteArrayView stream, qsizetype limit, TextPool& texts, KeptBook& kept) {
     RecordReader records(stream, 0);
-    expectBof(records.next(), globalsType);
+    const Record bof = nextRecord(records, limit);
+    expectBof(bof, globalsType);
+    kept.globals.push_back({Bof, bof.data.toByteArray()});
     Globals globals;
     for (;;) {
-        const Record record = records.next();
+        const Record record = nextRecord(records, limit);
         ByteReader data(record.data);
         switch (record.id) {
         case Eof:
+            globals.end = records.position();
             return globals;
         case FilePass:
+        case Bof:
             throw BadData{};
         case Window1:
             if (globals.activeTab < 0) {
                 data.skip(10);
                 globals.activeTab = data.u16();
             }
+            kept.globals.push_back({record.id, record.data.toByteArray()});
             break;
         case BoundSheet: {
             SheetEntry entry;
             entry.offset = data.u32();
             data.u8();
-            entry.isWorksheet = data.u8() == 0;
+            entry.kind = data.u8();
             entry.name = shortUnicodeString(data);
+            if (data.remaining() != 0)
+                throw BadData{};
+            entry.boundSheet = record.data.toByteArray();
             if (globals.sheets.size() == maxSheets)
                 throw BadData{};
             globals.sheets.push_back(entry);
+            kept.globals.push_back({BoundSheet, {}});
             break;
         }
         case Sst:
             readSharedStrings(record, records, texts, globals);
+            kept.globals.push_back({Sst, {}});
+            break;
+        case ExtSst:
             break;
         default:
+            kept.globals.push_back({record.id, record.data.toByteArray()});
             break;
         }
     }
@@ -107,22 +183,42 @@ double rkValue(std::uint32_t rk) {
     return (rk & 0x01) ? value / 100.0 : value;
 }
 
-// Reads the substream of one worksheet into `sheet`; true when the sheet says it is the active one.
+// Copies a substream nested in another (a chart in a worksheet) from its BOF to its EOF into `records`.
+void copyNested(const Record& bof, RecordReader& walk, qsizetype limit, std::vector<RawRecord>& records) {
+    expectBof(bof, chartType);
+    records.push_back({Bof, bof.data.toByteArray()});
+    for (int depth = 1; depth > 0;) {
+        const Record record = nextRecord(walk, limit);
+        if (record.id == Bof)
+            ++depth;
+        else if (record.id == Eof)
+            --depth;
+        records.push_back({record.id, record.data.toByteArray()});
+    }
+}
+
+// Reads the substream of one worksheet into `sheet`; the records it does not model go to the sheet's
+// kept records.
 class SheetReader {
 public:
     SheetReader(Sheet& sheet, TextPool& texts, const Globals& globals)
         : sheet_(sheet), texts_(texts), globals_(globals) {}
 
-    // Reads the substream at `offset`, about `size` bytes long; returns the stream offset just past its EOF.
-    qsizetype read(QByteArrayView stream, std::uint32_t offset, qsizetype size) {
+    // Reads the substream from `offset`, which must end before `limit`; returns the offset past its EOF.
+    qsizetype read(QByteArrayView stream, std::uint32_t offset, qsizetype limit) {
         RecordReader records(stream, offset);
-        expectBof(records.next(), worksheetType);
-        cells_.reserve(static_cast<std::size_t>(size / cellRecordSize));
+        const Record bof = nextRecord(records, limit);
+        expectBof(bof, worksheetType);
+        kept_->before.push_back({Bof, bof.data.toByteArray()});
+        cells_.reserve(static_cast<std::size_t>((limit - offset) / cellRecordSize));
         for (;;) {
-            const Record record = records.next();
+            const Record record = nextRecord(records, limit);
             if (record.id == Eof)
                 break;
-            readRecord(record, records);
+            if (record.id == Bof)
+                copyNested(record, records, limit, current());
+            else
+                readRecord(record, records, limit);
         }
         sheet_.load(std::move(cells_));
         applySelection();
@@ -131,132 +227,176 @@ public:
 
     // True when the sheet's window says it is the active sheet.
     bool isActive() const { return active_; }
+    // The records kept for the sheet.
+    std::shared_ptr<KeptSheet> kept() const { return kept_; }
 
 private:
-    // Reads the row, column and format of a cell record; false for a column beyond the sheet.
-    bool cellPosition(ByteReader& data) {
+    // The list the records read now belong to: before the cells or after them.
+    std::vector<RawRecord>& current() { return inTable_ ? kept_->after : kept_->before; }
+    void keep(const Record& record) { current().push_back({record.id, record.data.toByteArray()}); }
+
+    // Reads the row, column and format of a cell record.
+    void cellPosition(ByteReader& data) {
         row_ = data.u16() + 1;
         column_ = data.u16() + 1;
         format_ = data.u16();
-        return column_ <= maxColumns;
+        inTable_ = true;
     }
 
-    // Where a cell record puts its value: row, column and format.
-    struct Position {
-        int row;
-        int column;
-        std::uint16_t format;
-    };
-    Position position() const { return {row_, column_, format_}; }
-
-    // A cell holding `text` at `at`.
-    void putText(const Position& at, QString text) {
-        cells_.push_back(Cell::text(at.row, at.column, at.format, texts_.append(std::move(text))));
+    // A cell of the sheet, unless it lies beyond the sheet's last column.
+    void put(const Cell& cell) {
+        if (column_ <= maxColumns)
+            cells_.push_back(cell);
+    }
+    // A cell holding `text`.
+    void putText(QString text) { put(Cell::text(row_, column_, format_, texts_.append(std::move(text)))); }
+    // Keeps the records of a cell that the component does not model, or the format of a blank cell.
+    void keep(QByteArray records = {}) {
+        if (column_ <= maxColumns && (!records.isEmpty() || format_ != defaultCellFormat))
+            sheet_.keptCells().keep(row_, column_, {format_, std::move(records)});
     }
 
-    void readRecord(const Record& record, RecordReader& records) {
+    void readRecord(const Record& record, RecordReader& records, qsizetype limit) {
         ByteReader data(record.data);
         switch (record.id) {
-        case LabelSst:
-            if (cellPosition(data)) {
-                const std::uint32_t index = data.u32();
-                if (index >= globals_.stringCount)
-                    throw BadData{};
-                cells_.push_back(Cell::text(row_, column_, format_, globals_.firstString + index));
-            }
+        case LabelSst: {
+            cellPosition(data);
+            const std::uint32_t index = data.u32();
+            if (index >= globals_.stringCount)
+                throw BadData{};
+            put(Cell::text(row_, column_, format_, globals_.firstString + index));
             break;
+        }
         case Label:
-            if (cellPosition(data))
-                putText(position(), unicodeString(data));
+            cellPosition(data);
+            putText(unicodeString(data));
+            break;
+        case RString:
+            cellPosition(data);
+            putText(unicodeString(data));
+            keep(record.whole().toByteArray());
             break;
         case Number:
-            if (cellPosition(data))
-                cells_.push_back(Cell::number(row_, column_, format_, data.f64()));
+            cellPosition(data);
+            put(Cell::number(row_, column_, format_, data.f64()));
             break;
         case Rk:
-            if (cellPosition(data))
-                cells_.push_back(Cell::number(row_, column_, format_, rkValue(data.u32())));
+            cellPosition(data);
+            put(Cell::number(row_, column_, format_, rkValue(data.u32())));
             break;
         case MulRk:
-            readMulRk(data);
+            readMultiple(data, 6);
             break;
-        case BoolErr:
-            if (cellPosition(data)) {
-                const std::uint8_t value = data.u8();
-                putSpecial(data.u8() ? 2 : 1, value);
-            }
+        case Blank:
+            cellPosition(data);
+            keep();
             break;
+        case MulBlank:
+            readMultiple(data, 2);
+            break;
+        case BoolErr: {
+            cellPosition(data);
+            const std::uint8_t value = data.u8();
+            put(data.u8() != 0 ? Cell::error(row_, column_, format_, value)
+                               : Cell::boolean(row_, column_, format_, value != 0));
+            break;
+        }
         case Formula:
-            readFormula(data);
+            readFormula(record, records, limit);
+            break;
+        case Row:
+            inTable_ = true;
+            kept_->rows[data.u16() + 1] = record.data.toByteArray();
+            break;
+        case Dimensions:
+            if (!inTable_)
+                kept_->before.push_back({Dimensions, {}});
+            inTable_ = true;
             break;
         case String:
-            readFormulaText(record, records);
+        case ShrFmla:
+        case Array:
+        case Table:
+        case Index:
+        case DbCell:
+            // Belong to a formula read before, or point into the stream: the writer makes its own.
             break;
         case Window2:
             active_ = (data.u16() & window2Active) != 0;
+            keep(record);
             break;
         case Pane:
             data.skip(8);
             activePane_ = data.u8();
+            keep(record);
             break;
         case Selection:
             readSelection(data);
+            keep(record);
             break;
         default:
+            keep(record);
             break;
         }
     }
 
-    void readMulRk(ByteReader& data) {
+    // Reads a MULRK (6 bytes a cell) or MULBLANK (2 bytes a cell).
+    void readMultiple(ByteReader& data, qsizetype cellSize) {
         row_ = data.u16() + 1;
         const int firstColumn = data.u16() + 1;
-        const qsizetype count = (data.remaining() - 2) / 6;
+        const qsizetype count = (data.remaining() - 2) / cellSize;
+        inTable_ = true;
         for (qsizetype i = 0; i < count; ++i) {
-            const std::uint16_t format = data.u16();
-            const double value = rkValue(data.u32());
-            const auto column = static_cast<int>(firstColumn + i);
-            if (column <= maxColumns)
-                cells_.push_back(Cell::number(row_, column, format, value));
+            column_ = static_cast<int>(firstColumn + i);
+            format_ = data.u16();
+            if (cellSize == 6)
+                put(Cell::number(row_, column_, format_, rkValue(data.u32())));
+            else
+                keep();
         }
     }
 
-    void readFormula(ByteReader& data) {
-        pendingText_.reset();
-        if (!cellPosition(data))
-            return;
-        const QByteArrayView result = data.bytes(8);
-        if (std::uint8_t(result[6]) != 0xFF || std::uint8_t(result[7]) != 0xFF) {
-            ByteReader number(result);
-            cells_.push_back(Cell::number(row_, column_, format_, number.f64()));
+    // Reads a formula with the records that belong to it: a shared formula, array or table it starts,
+    // and the text of its result. A result text that cannot be read is dropped, and the formula kept
+    // with an empty text as its result.
+    void readFormula(const Record& record, RecordReader& records, qsizetype limit) {
+        ByteReader data(record.data);
+        cellPosition(data);
+        data.skip(14);
+        const std::uint16_t formulaLength = data.u16();
+        data.skip(formulaLength);
+        QByteArray kept = record.whole().toByteArray();
+        while (records.peekId() == ShrFmla || records.peekId() == Array || records.peekId() == Table)
+            kept += nextRecord(records, limit).whole();
+        const FormulaResult result = formulaResult(record.data);
+        if (result.kind == FormulaResult::Number)
+            put(Cell::number(row_, column_, format_, result.number));
+        else if (result.kind == FormulaResult::Boolean)
+            put(Cell::boolean(row_, column_, format_, result.code != 0));
+        else if (result.kind == FormulaResult::Error)
+            put(Cell::error(row_, column_, format_, result.code));
+        if (result.kind != FormulaResult::Text || records.peekId() != String) {
+            keep(kept);
             return;
         }
-        const auto kind = std::uint8_t(result[0]);
-        if (kind == 0)
-            pendingText_ = position();
-        else
-            putSpecial(kind, std::uint8_t(result[2]));
-    }
-
-    // A boolean (kind 1) or error (kind 2) cell at the position read last; other kinds hold nothing.
-    void putSpecial(std::uint8_t kind, std::uint8_t value) {
-        if (kind == 1)
-            cells_.push_back(Cell::boolean(row_, column_, format_, value != 0));
-        else if (kind == 2)
-            cells_.push_back(Cell::error(row_, column_, format_, value));
-    }
-
-    // The text result of the formula read last; SHRFMLA, ARRAY or TABLE records may stand between them.
-    void readFormulaText(const Record& record, RecordReader& records) {
-        std::vector<QByteArrayView> parts{record.data};
-        while (records.peekId() == Continue)
-            parts.push_back(records.next().data);
-        if (!pendingText_)
-            return;
-        ContinuedReader text(std::move(parts));
-        const std::uint16_t count = text.u16();
-        const std::uint8_t flags = text.u8();
-        putText(*pendingText_, text.characters(count, flags));
-        pendingText_.reset();
+        const Record string = nextRecord(records, limit);
+        std::vector<QByteArrayView> parts{string.data};
+        QByteArray stringRecords = string.whole().toByteArray();
+        while (records.peekId() == Continue) {
+            const Record part = nextRecord(records, limit);
+            parts.push_back(part.data);
+            stringRecords += part.whole();
+        }
+        try {
+            ContinuedReader text(std::move(parts));
+            const std::uint16_t count = text.u16();
+            const std::uint8_t flags = text.u8();
+            putText(text.characters(count, flags));
+            keep(kept + stringRecords);
+        } catch (const BadData&) {
+            markEmptyText(kept);
+            keep(kept);
+        }
     }
 
     void readSelection(ByteReader& data) {
@@ -294,55 +434,103 @@ private:
     TextPool& texts_;
     const Globals& globals_;
     std::vector<Cell> cells_;
+    std::shared_ptr<KeptSheet> kept_ = std::make_shared<KeptSheet>();
+    bool inTable_ = false;
     int row_ = 0;
     int column_ = 0;
-    std::uint16_t format_ = 0;
+    std::uint16_t format_ = defaultCellFormat;
     bool active_ = false;
     std::uint8_t activePane_ = 3;
     bool selectionRead_ = false;
     CellRect selection_;
     int activeRow_ = 0;
     int activeColumn_ = 0;
-    std::optional<Position> pendingText_;
 };
+
+// Copies a substream that is no worksheet, from its BOF to its EOF.
+QByteArray copySubstream(QByteArrayView stream, std::uint32_t offset, qsizetype limit) {
+    RecordReader records(stream, offset);
+    const Record bof = nextRecord(records, limit);
+    if (bof.id != Bof)
+        throw BadData{};
+    for (int depth = 1; depth > 0;) {
+        const Record record = nextRecord(records, limit);
+        if (record.id == Bof)
+            ++depth;
+        else if (record.id == Eof)
+            --depth;
+    }
+    return stream.sliced(offset, records.position() - offset).toByteArray();
+}
 
 } // namespace
 
 std::unique_ptr<Book> readWorkbookStream(QByteArrayView stream, const QString& name) {
+    auto kept = std::make_shared<KeptBook>();
     auto book = std::make_unique<Book>(name);
-    const Globals globals = readGlobals(stream, book->texts());
+    const Globals globals = readGlobals(stream, stream.size(), book->texts(), *kept);
+    // Every substream in stream order: a worksheet (its index in the book) or another tab (-1).
     struct Pending {
         std::uint32_t offset;
-        int index;
+        int tab;
+        int sheet;
     };
     std::vector<Pending> pending;
     int activeIndex = -1;
     for (std::size_t tab = 0; tab < globals.sheets.size(); ++tab) {
         const SheetEntry& entry = globals.sheets[tab];
-        if (!entry.isWorksheet)
+        if (entry.kind == moduleKind)
             continue;
+        if (entry.kind != worksheetKind) {
+            pending.push_back({entry.offset, static_cast<int>(tab), -1});
+            continue;
+        }
         if (static_cast<int>(tab) == globals.activeTab)
             activeIndex = book->sheetCount();
-        pending.push_back({entry.offset, book->sheetCount()});
+        pending.push_back({entry.offset, static_cast<int>(tab), book->sheetCount()});
         book->insertSheet(book->sheetCount(), entry.name);
     }
-    if (pending.empty())
+    if (book->sheetCount() == 0)
         throw BadData{};
-    // Substreams are read in stream order and may not overlap, so every byte is read at most once.
+    // Substreams are read in stream order, each where the one before it ended: every byte is read at most
+    // once, and a substream that no BOUNDSHEET names (one whose entry was lost) is no gap left unread.
     std::sort(pending.begin(), pending.end(),
               [](const Pending& a, const Pending& b) { return a.offset < b.offset; });
-    qsizetype end = 0;
+    qsizetype end = globals.end;
     int pagedIndex = -1;
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        const Pending& sheet = pending[i];
-        if (sheet.offset < end)
+        const Pending& substream = pending[i];
+        if (substream.offset != end)
             throw BadData{};
-        const qsizetype next = i + 1 < pending.size() ? pending[i + 1].offset : stream.size();
-        SheetReader reader(book->sheet(sheet.index), book->texts(), globals);
-        end = reader.read(stream, sheet.offset, std::min(next, stream.size()) - sheet.offset);
-        if (reader.isActive() && (pagedIndex < 0 || sheet.index < pagedIndex))
-            pagedIndex = sheet.index;
+        const qsizetype limit = i + 1 < pending.size() ? pending[i + 1].offset : stream.size();
+        const SheetEntry& entry = globals.sheets[substream.tab];
+        if (substream.sheet < 0) {
+            KeptTab other{entry.boundSheet, copySubstream(stream, substream.offset, limit), substream.tab,
+                          -1};
+            end = substream.offset + other.substream.size();
+            kept->otherTabs.push_back(std::move(other));
+            continue;
+        }
+        Sheet& sheet = book->sheet(substream.sheet);
+        SheetReader reader(sheet, book->texts(), globals);
+        end = reader.read(stream, substream.offset, limit);
+        reader.kept()->boundSheet = entry.boundSheet;
+        reader.kept()->tab = substream.tab;
+        sheet.setKept(reader.kept());
+        if (reader.isActive() && (pagedIndex < 0 || substream.sheet < pagedIndex))
+            pagedIndex = substream.sheet;
     }
+    // Each other tab follows the worksheet before it in the tab order.
+    std::sort(kept->otherTabs.begin(), kept->otherTabs.end(),
+              [](const KeptTab& a, const KeptTab& b) { return a.tab < b.tab; });
+    for (KeptTab& other : kept->otherTabs) {
+        for (int s = 0; s < book->sheetCount(); ++s) {
+            const int tab = book->sheet(s).kept()->tab;
+            if (tab < other.tab)
+                other.afterTab = std::max(other.afterTab, tab);
+        }
+    }
+    book->setKept(std::move(kept));
     book->setActiveIndex(activeIndex >= 0 ? activeIndex : std::max(pagedIndex, 0));
     book->texts().dropUnused();
     return book;

@@ -3,12 +3,12 @@
 #include "excel/failure_source.h"
 #include "excel/format/biff_records.h"
 #include "excel/format/compound_file.h"
+#include "excel/format/replace_file.h"
 #include "excel/format/workbook_reader.h"
 #include "excel/format/workbook_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace excel::xls {
 
@@ -49,10 +49,7 @@ std::unique_ptr<Book> load(const QString& path) {
 }
 
 void save(const Book& book, const QString& path) {
-    const QByteArray bytes = encode(book);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!files::replaceFile(path, encode(book)))
         refuse(QStringLiteral("Soubor nelze uložit."));
 }
 

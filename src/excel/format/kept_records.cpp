@@ -1,0 +1,36 @@
+#include "excel/format/kept_records.h"
+
+#include <algorithm>
+
+namespace excel {
+
+const KeptCells::Cell* KeptCells::find(int row, int column) const {
+    const auto found = cells_.constFind(key(row, column));
+    return found == cells_.constEnd() ? nullptr : &*found;
+}
+
+void KeptCells::changed(int row, int column) {
+    if (cells_.isEmpty())
+        return;
+    const auto found = cells_.find(key(row, column));
+    if (found != cells_.end())
+        found->records.clear();
+}
+
+void KeptCells::cleared(const CellRect& rect) {
+    for (auto it = cells_.begin(); it != cells_.end(); ++it) {
+        if (rect.contains(static_cast<int>(it.key() >> 8) + 1, static_cast<int>(it.key() & 0xFF) + 1))
+            it->records.clear();
+    }
+}
+
+std::vector<std::pair<std::uint32_t, const KeptCells::Cell*>> KeptCells::ordered() const {
+    std::vector<std::pair<std::uint32_t, const Cell*>> cells;
+    cells.reserve(cells_.size());
+    for (auto it = cells_.constBegin(); it != cells_.constEnd(); ++it)
+        cells.push_back({it.key(), &*it});
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return cells;
+}
+
+} // namespace excel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "excel/format/cell.h"
+#include "excel/format/cell_address.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+// What a workbook read from a file holds beyond the values the component models (formats, formulas,
+// merged ranges, column widths, row heights, hidden sheets, ...), kept as it was read so that a save
+// writes it back unchanged.
+namespace excel {
+
+// One record as it stood in the file: its id and its data.
+struct RawRecord {
+    std::uint16_t id = 0;
+    QByteArray data;
+};
+
+// What a sheet's cells hold beyond their values and formats: the records of the cells the component does
+// not model (formulas, rich text), kept as the file held them until the program changes the cell, and the
+// formats of blank cells.
+class KeptCells {
+public:
+    // A cell's records or a blank cell's format.
+    struct Cell {
+        std::uint16_t format = defaultCellFormat;
+        // The cell's records with their headers, written back as they are while the cell is unchanged.
+        QByteArray records;
+    };
+
+    bool isEmpty() const { return cells_.isEmpty(); }
+    // Keeps the records of a cell read from the file, or the format of a blank one.
+    void keep(int row, int column, Cell cell) { cells_.insert(key(row, column), std::move(cell)); }
+    // The kept cell at (row, column), or nothing.
+    const Cell* find(int row, int column) const;
+    // Forgets the records of a cell the program changed; a blank keeps its format.
+    void changed(int row, int column);
+    // Forgets the records of every cell of the rectangle.
+    void cleared(const CellRect& rect);
+    // Every kept cell by ascending row and column.
+    std::vector<std::pair<std::uint32_t, const Cell*>> ordered() const;
+
+private:
+    static std::uint32_t key(int row, int column) { return excel::Cell::keyOf(row, column); }
+
+    QHash<std::uint32_t, Cell> cells_;
+};
+
+// The records of a worksheet's substream that the component does not model, in their order.
+struct KeptSheet {
+    // The data of its BOUNDSHEET record (visibility and kind) and its position among the file's tabs.
+    QByteArray boundSheet;
+    int tab = 0;
+    // The records before the cells (DIMENSIONS marks where the written one goes) and after them.
+    std::vector<RawRecord> before;
+    std::vector<RawRecord> after;
+    // The ROW records (heights and row formats) by 1-based row.
+    std::map<int, QByteArray> rows;
+};
+
+// A substream that is no worksheet (a chart or macro sheet), kept whole.
+struct KeptTab {
+    QByteArray boundSheet;
+    QByteArray substream;
+    // Its position among the file's tabs and that of the worksheet it followed (-1 for none), 0-based.
+    int tab = 0;
+    int afterTab = -1;
+};
+
+// The records of the globals substream that the component does not model, in their order; a BOUNDSHEET
+// marks where the sheets' entries go, an SST where the shared strings go.
+struct KeptBook {
+    std::vector<RawRecord> globals;
+    std::vector<KeptTab> otherTabs;
+};
+
+} // namespace excel

@@ -1,0 +1,206 @@
+#include "excel/format/xls_file.h"
+#include "support/xlrd_reader.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace excel;
+
+namespace {
+
+QString fixturePath(const char* name) {
+    return QStringLiteral(TONARKA_FIXTURES_DIR "/") + QString::fromUtf8(name);
+}
+
+// The workbooks that LibreOffice, gnumeric's ssconvert and python3-xlwt wrote.
+const char* const otherWriters[] = {"formatted_song.xls", "gnumeric_song.xls", "xlwt_song.xls"};
+
+// Expects a cell of the component to hold what xlrd reads as [type, value, format]: texts and numbers as they
+// are, dates as numbers, booleans and errors as the texts they show, blanks empty.
+void expectSameCell(const Variant& actual, const QJsonArray& xlrd, const std::string& where) {
+    const int type = xlrd[0].toInt();
+    switch (type) {
+    case 1:
+        if (xlrd[1].toString().isEmpty())
+            EXPECT_TRUE(actual.isEmpty()) << where;
+        else
+            EXPECT_EQ(actual, Variant(xlrd[1].toString())) << where;
+        break;
+    case 2:
+    case 3:
+        EXPECT_TRUE(actual.isNumber()) << where;
+        EXPECT_EQ(actual, Variant(xlrd[1].toDouble())) << where;
+        break;
+    case 4:
+        EXPECT_EQ(actual, Variant(xlrd[1].toInt() ? QStringLiteral("TRUE") : QStringLiteral("FALSE")))
+            << where;
+        break;
+    case 5:
+        // The fixtures' errors are divisions by zero.
+        EXPECT_EQ(xlrd[1].toInt(), 0x07) << where;
+        EXPECT_EQ(actual, Variant(QStringLiteral("#DIV/0!"))) << where;
+        break;
+    default:
+        EXPECT_TRUE(actual.isEmpty()) << where;
+        break;
+    }
+}
+
+// Expects two layouts to be the same, naming the part that differs.
+void expectSameLayout(const QJsonObject& expected, const QJsonObject& actual, const std::string& what) {
+    for (const QString& key : expected.keys()) {
+        if (key == QLatin1String("sheets"))
+            continue;
+        EXPECT_EQ(expected[key], actual[key]) << what << ": " << key.toStdString();
+    }
+    const QJsonArray expectedSheets = expected[QStringLiteral("sheets")].toArray();
+    const QJsonArray actualSheets = actual[QStringLiteral("sheets")].toArray();
+    ASSERT_EQ(expectedSheets.size(), actualSheets.size()) << what;
+    for (qsizetype s = 0; s < expectedSheets.size(); ++s) {
+        const QJsonObject expectedSheet = expectedSheets[s].toObject();
+        const QJsonObject actualSheet = actualSheets[s].toObject();
+        for (const QString& key : expectedSheet.keys()) {
+            EXPECT_EQ(expectedSheet[key], actualSheet[key])
+                << what << ", sheet " << s << ": " << key.toStdString() << "\n  expected "
+                << QJsonDocument(QJsonObject{{key, expectedSheet[key]}})
+                       .toJson(QJsonDocument::Compact)
+                       .toStdString()
+                << "\n  actual   "
+                << QJsonDocument(QJsonObject{{key, actualSheet[key]}})
+                       .toJson(QJsonDocument::Compact)
+                       .toStdString();
+        }
+    }
+}
+
+// The layout with the given cells of the first sheet left out.
+QJsonObject without(QJsonObject layout, const QStringList& cells) {
+    QJsonArray sheets = layout[QStringLiteral("sheets")].toArray();
+    QJsonObject first = sheets[0].toObject();
+    QJsonObject firstCells = first[QStringLiteral("cells")].toObject();
+    for (const QString& cell : cells)
+        firstCells.remove(cell);
+    first[QStringLiteral("cells")] = firstCells;
+    sheets[0] = first;
+    layout[QStringLiteral("sheets")] = sheets;
+    return layout;
+}
+
+QJsonArray cellOf(const QJsonObject& layout, int sheet, const QString& cell) {
+    return layout[QStringLiteral("sheets")]
+        .toArray()[sheet]
+        .toObject()[QStringLiteral("cells")]
+        .toObject()[cell]
+        .toArray();
+}
+
+} // namespace
+
+TEST(XlsOtherWriters, CellsReadAsXlrdReadsThem) {
+    const char* const fixtures[] = {"formatted_song.xls",  "gnumeric_song.xls", "xlwt_song.xls",
+                                    "song_two_sheets.xls", "long_strings.xls",  "cursor_on_second_sheet.xls"};
+    for (const char* name : fixtures) {
+        const auto book = xls::load(fixturePath(name));
+        const QJsonArray sheets = xlrdLayout(fixturePath(name))[QStringLiteral("sheets")].toArray();
+        ASSERT_EQ(book->sheetCount(), sheets.size()) << name;
+        for (int s = 0; s < book->sheetCount(); ++s) {
+            const Sheet& sheet = book->sheet(s);
+            const QJsonObject cells = sheets[s].toObject()[QStringLiteral("cells")].toObject();
+            EXPECT_EQ(sheet.name(), sheets[s].toObject()[QStringLiteral("name")].toString()) << name;
+            int values = 0;
+            for (const QString& key : cells.keys()) {
+                const int row = key.section(QLatin1Char(','), 0, 0).toInt();
+                const int column = key.section(QLatin1Char(','), 1, 1).toInt();
+                expectSameCell(sheet.value(row, column), cells[key].toArray(),
+                               std::string(name) + " " + sheet.name().toStdString() + " " +
+                                   key.toStdString());
+                values += sheet.value(row, column).isEmpty() ? 0 : 1;
+            }
+            int held = 0;
+            for (int row = 1; row <= sheet.rowExtent(); ++row)
+                held += static_cast<int>(sheet.cells(row).size());
+            EXPECT_EQ(held, values) << name << " " << sheet.name().toStdString();
+        }
+    }
+}
+
+TEST(XlsOtherWriters, RichTextIsReadAsText) {
+    const auto book = xls::load(fixturePath("gnumeric_song.xls"));
+    EXPECT_EQ(book->sheet(1).value(2, 1), Variant(QStringLiteral("Ško-la hra")));
+}
+
+TEST(XlsOtherWriters, UnreadableCachedFormulaTextIsDroppedAlone) {
+    const auto book = xls::load(fixturePath("gnumeric_long_formula_text.xls"));
+    const Sheet& sheet = book->sheet(0);
+    EXPECT_TRUE(sheet.value(1, 3).isEmpty());
+    EXPECT_EQ(sheet.value(1, 1), Variant(QStringLiteral("Ško-la")));
+    EXPECT_EQ(sheet.value(1, 2), Variant(2));
+    EXPECT_EQ(sheet.value(2, 1), Variant(QStringLiteral("žluťoučký")));
+    EXPECT_EQ(sheet.value(2, 2), Variant(6));
+}
+
+// Open, change two cells, save: the saved file differs from the original in those two cells alone.
+TEST(XlsKeeps, SaveChangesOnlyTheCellsTheProgramChanged) {
+    for (const char* name : otherWriters) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(QFile::copy(fixturePath(name), path));
+        const auto book = xls::load(path);
+        book->sheet(0).setValue(1, 1, QStringLiteral("změna"));
+        book->sheet(0).setValue(9, 6, 4.0);
+        xls::save(*book, path);
+
+        const QJsonObject before = xlrdLayout(fixturePath(name));
+        const QJsonObject after = xlrdLayout(path);
+        const QJsonArray bold = cellOf(before, 0, QStringLiteral("1,1"));
+        EXPECT_EQ(cellOf(after, 0, QStringLiteral("1,1")), (QJsonArray{1, QStringLiteral("změna"), bold[2]}))
+            << name;
+        EXPECT_EQ(cellOf(after, 0, QStringLiteral("9,6")), (QJsonArray{2, 4.0, defaultCellFormat})) << name;
+        const QStringList changed{QStringLiteral("1,1"), QStringLiteral("9,6")};
+        expectSameLayout(without(before, changed), without(after, changed), name);
+    }
+}
+
+TEST(XlsKeeps, ClearedCellKeepsItsFormat) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::load(fixturePath("formatted_song.xls"));
+    book->sheet(0).clear(CellRect::cell(3, 1));
+    xls::save(*book, path);
+    const QJsonArray yellow = cellOf(xlrdLayout(fixturePath("formatted_song.xls")), 0, QStringLiteral("3,1"));
+    EXPECT_EQ(cellOf(xlrdLayout(path), 0, QStringLiteral("3,1")), (QJsonArray{6, QString(), yellow[2]}));
+}
+
+// A sheet the program adds moves the sheets after it: references to them, the active tab and hidden flags
+// follow.
+TEST(XlsKeeps, AddedSheetMovesTheReferencesToTheSheetsAfterIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::load(fixturePath("formatted_song.xls"));
+    Sheet& added = book->insertSheet(1, QStringLiteral("Nový"));
+    added.setValue(2, 2, QStringLiteral("nový list"));
+    added.select(CellRect::cell(5, 3), 5, 3);
+    book->setActiveIndex(1);
+    xls::save(*book, path);
+
+    const QJsonObject before = xlrdLayout(fixturePath("formatted_song.xls"));
+    const QJsonObject after = xlrdLayout(path);
+    EXPECT_EQ(before[QStringLiteral("externSheets")], (QJsonArray{QJsonArray{0, 1, 1}}));
+    EXPECT_EQ(after[QStringLiteral("externSheets")], (QJsonArray{QJsonArray{0, 2, 2}}));
+    const QJsonArray sheets = after[QStringLiteral("sheets")].toArray();
+    ASSERT_EQ(sheets.size(), 3);
+    EXPECT_EQ(sheets[1].toObject()[QStringLiteral("name")], QStringLiteral("Nový"));
+    EXPECT_EQ(sheets[1].toObject()[QStringLiteral("visibility")], 0);
+    EXPECT_EQ(sheets[2].toObject()[QStringLiteral("visibility")], 1);
+    EXPECT_EQ(sheets[0].toObject()[QStringLiteral("formulas")],
+              before[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("formulas")]);
+
+    const auto back = xls::load(path);
+    EXPECT_EQ(back->activeIndex(), 1);
+    EXPECT_EQ(back->activeSheet().activeRow(), 5);
+    EXPECT_EQ(back->activeSheet().activeColumn(), 3);
+    EXPECT_EQ(back->sheet(2).value(1, 1), Variant(QStringLiteral("tajné")));
+}
