@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <freexl.h>
+#include <malloc.h>
 #include <map>
 
 using namespace excel;
@@ -48,34 +48,52 @@ QString songFile(int grips) {
     return path;
 }
 
-// Reads a saved song file into a workbook in memory.
+// The heap in use, in bytes, with the blocks that malloc maps by themselves.
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Reads a saved song file into a workbook in memory; counts the heap that the open workbook holds.
 void openSong(benchmark::State& state) {
     const QString path = songFile(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(xls::load(path));
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    const double before = heapInUse();
+    const auto book = xls::load(path);
+    state.counters["held_bytes"] = heapInUse() - before;
 }
 
 // The yardstick: libfreexl opens the same file, reading its strings and cells into memory.
 void openSongWithFreexl(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(songFile(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
+    const auto open = [&] {
         const void* handle = nullptr;
-        if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
-            state.SkipWithError("libfreexl cannot open the song");
+        if (freexl_open(path.constData(), &handle) == FREEXL_OK)
+            return handle;
+        state.SkipWithError("libfreexl cannot open the song");
+        return static_cast<const void*>(nullptr);
+    };
+    for (auto _ : state) {
+        const void* handle = open();
+        if (!handle)
             break;
-        }
         freexl_close(handle);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    const double before = heapInUse();
+    if (const void* handle = open()) {
+        state.counters["held_bytes"] = heapInUse() - before;
+        freexl_close(handle);
+    }
 }
 
 // The first open of a song in a new process, as a user meets it after starting the program: each
-// iteration runs a fresh process that opens the file once and reports how long the open took.
+// repetition runs a fresh process that opens the file once and reports how long the open took.
 void firstOpenSong(benchmark::State& state) {
     const QString path = songFile(static_cast<int>(state.range(0)));
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/xls_first_open");
-    std::vector<double> seconds;
     for (auto _ : state) {
         QProcess process;
         process.start(probe, {path});
@@ -83,13 +101,8 @@ void firstOpenSong(benchmark::State& state) {
             state.SkipWithError("the first-open probe failed");
             break;
         }
-        seconds.push_back(process.readAllStandardOutput().trimmed().toDouble() / 1e9);
-        state.SetIterationTime(seconds.back());
+        state.SetIterationTime(process.readAllStandardOutput().trimmed().toDouble() / 1e9);
     }
-    if (seconds.empty())
-        return;
-    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
-    state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
 }
 
 // Encodes a song into the bytes of its file, everything of a save before the write to disk.
@@ -112,6 +125,12 @@ void saveSong(benchmark::State& state) {
 
 BENCHMARK(openSong)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openSongWithFreexl)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(firstOpenSong)->Arg(500)->Iterations(25)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstOpenSong)
+    ->Arg(500)
+    ->Iterations(1)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(encodeSong)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(saveSong)->Unit(benchmark::kMillisecond);

@@ -37,11 +37,6 @@ bool byPosition(const Cell& a, const Cell& b) {
 
 } // namespace
 
-Sheet::~Sheet() {
-    for (const Cell& cell : cells_)
-        releaseText(cell);
-}
-
 Variant Sheet::value(int row, int column) const {
     if (row < 1 || row > maxRows || column < 1 || column > maxColumns)
         return {};

@@ -21,7 +21,6 @@ class Sheet {
 public:
     Sheet(Book* book, std::shared_ptr<TextPool> texts, QString name)
         : book_(book), texts_(std::move(texts)), name_(std::move(name)) {}
-    ~Sheet();
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
