@@ -3,9 +3,9 @@
 // ticks.
 #include "excel/application.h"
 #include "excel/workbook.h"
-#include "platform/ui_services.h"
 #include "song/form1.h"
 #include "song/module1.h"
+#include "support/silent_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,22 +17,6 @@
 namespace {
 
 constexpr int songLength = 500;
-
-// Message boxes that answer at once, so that no box waits for a user during a run.
-class SilentUi : public UiServices {
-public:
-    msg::Answer msgBox(const QString&, msg::Buttons, msg::Icon, const QString&, msg::Default) override {
-        ++shown;
-        return msg::Answer::Ok;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFileName(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void showModal(QWidget&) override {}
-    void openLink(const QString&) override {}
-    int shown = 0;
-};
 
 // A song of 500 grips as the program writes them, open as the current song with the cursor on B1 and its
 // first page drawn.

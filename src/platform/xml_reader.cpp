@@ -8,15 +8,6 @@
 namespace {
 const QString source = QStringLiteral("XmlDocument");
 
-void collect(const QDomElement& parent, const QString& name, QList<XmlElement>& found) {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.tagName() == name)
-            found.append(XmlElement(child));
-        collect(child, name, found);
-    }
-}
-
 // A file as last parsed: the bytes read and the document they gave (empty when malformed).
 struct ParsedFile {
     QByteArray bytes;
@@ -73,13 +64,13 @@ void XmlDocument::load(const QString& path) {
 }
 
 XmlNodeList XmlDocument::selectNodes(const QString& query) const {
-    QList<XmlElement> found;
     const QString name = query.startsWith(QStringLiteral("//")) ? query.mid(2) : query;
-    const QDomElement root = document_.documentElement();
-    if (root.isNull() || name.isEmpty())
+    if (document_.documentElement().isNull() || name.isEmpty())
         return {};
-    if (root.tagName() == name)
-        found.append(XmlElement(root));
-    collect(root, name, found);
+    const QDomNodeList nodes = document_.elementsByTagName(name);
+    QList<XmlElement> found;
+    found.reserve(nodes.size());
+    for (int i = 0; i < nodes.size(); ++i)
+        found.append(XmlElement(nodes.item(i).toElement()));
     return XmlNodeList(std::move(found));
 }
