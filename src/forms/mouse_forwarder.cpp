@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <utility>
 
 namespace {
 MouseButton buttonOf(const QMouseEvent& event) {
@@ -43,11 +44,14 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         if (control_.onMouseUp)
             control_.onMouseUp(button, x, y);
+        if (std::exchange(afterDoubleClick_, false))
+            break;
         if (clickOnRelease_ && button == MouseButton::Left && control_.onClick &&
             static_cast<QWidget*>(watched)->rect().contains(at))
             control_.onClick();
         break;
     case QEvent::MouseButtonDblClick:
+        afterDoubleClick_ = true;
         if (control_.onDblClick)
             control_.onDblClick();
         break;

@@ -16,4 +16,6 @@ protected:
 private:
     Control& control_;
     bool clickOnRelease_;
+    // The release that ends a double click makes no click of its own.
+    bool afterDoubleClick_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/about_box.h"
+#include "dialogs/key_dialog.h"
 #include "dialogs/sound_buttons.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
@@ -19,9 +20,11 @@
 #include "reading/navigation_state.h"
 #include "reading/read_commands.h"
 #include "reading/staff_page.h"
+#include "recording/bass_entry.h"
 #include "recording/entry_staff.h"
 #include "recording/grip_writer.h"
 #include "recording/release_commands.h"
+#include "recording/treble_entry.h"
 #include "resources/artwork.h"
 #include "song/grip_commands.h"
 #include "song/instrument_view.h"
@@ -233,6 +236,9 @@ public:
     ReleaseCommands releaseCommands{*this};
     GripWriter gripWriter{*this};
     GripCommands gripCommands{*this};
+    TrebleEntry trebleEntry{*this};
+    BassEntry bassEntry{*this};
+    KeyDialog keyDialog{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
     AboutBox aboutBox{*this};

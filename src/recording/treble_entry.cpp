@@ -1,0 +1,221 @@
+#include "recording/treble_entry.h"
+
+#include "music/cls_noty.h"
+#include "music/staff_height.h"
+#include "platform/failure.h"
+#include "platform/failure_messages.h"
+#include "platform/program_info.h"
+#include "platform/ui_services.h"
+#include "song/form1.h"
+#include "song/treble_layout.h"
+
+namespace {
+// The index of a face in a two-face pool: the button's Tag, 0 light or 1 dark.
+int faceIndex(const Control& face) {
+    return face.tag().toInt();
+}
+
+// What the user asked to do with a tone outside the chosen key.
+enum class Odpoved { Zapsat, JinaStupnice, Zrusit };
+
+void msgMissingPicture(const Failure& failure) {
+    msgBox(
+        QStringLiteral("Chyba č. ") + QString::number(failure.number()) + QStringLiteral(". ") +
+            failure.description() + QStringLiteral(".\r\nProgram ") + program::title() +
+            QStringLiteral(" vyžaduje ke sé práci několik souborů s příponou gif, které mají být v adresáři "
+                           "s nainstalovanou aplikací.\r\nTento problém odstraníte tak, že požadované "
+                           "soubory nakopírujete do složky s nainstalovanou aplikací ! Soubory by měly být "
+                           "součástí instalace. Nemáte-li je k dispozici, ukončete aplikaci ") +
+            program::title() + QStringLiteral(" a obraťte se na autora programu, kontaktujte firmu ") +
+            program::contactText(),
+        msg::Icon::Critical, QStringLiteral("Chybějící soubor s obrázkem knoflíku."));
+}
+
+void msgNoteNotRecognised() {
+    msgBox(QStringLiteral("Nota nebyla rozpoznána a proto nemůže být zakreslena. Tato chyba by se v tomto "
+                          "programu vyskytnout neměla. Aby mohla být opravena, informujte prosím autora."
+                          "kontaktujte firmu ") +
+               program::contactText(),
+           msg::Icon::Critical, QString());
+}
+
+void msgUnknownSemitone() {
+    msgBox(QStringLiteral("Neznámý půltón"), msg::Icon::None, QString());
+}
+
+// Asks what to do with tone `nazev` outside key `stupnice`; a flat or sharp is offered as it is, a natural
+// as a natural sign.
+Odpoved zeptejSeMimoStupnici(const QString& nazev, const QString& stupnice, bool odrazka) {
+    const QString otazka =
+        QStringLiteral("Nota ") + nazev + QStringLiteral(" se ve stupnici ") + stupnice +
+        QStringLiteral(" nepoužívá.\r") +
+        (odrazka ? QStringLiteral("Můžete použít odrážku pro dočasné zrušení půltónu, nebo zvolit jinou "
+                                  "stupnici.\rPřejete si použít odrážku ?")
+                 : QStringLiteral("Pokud skladba pokračuje v jiné stupnici, stiskněte tlačítko Ne a pak "
+                                  "zvolte jinou stupnici.\rPřejete-li si i přes upozornění zvolenou notu "
+                                  "zapsat, stiskněte Ano a pak Vámi požadované tlačítko pro zápis."));
+    switch (msgBox(otazka, msg::Buttons::YesNoCancel, msg::Icon::Question,
+                   QStringLiteral("Nota je mimo stupnici."))) {
+    case msg::Answer::Yes:
+        return Odpoved::Zapsat;
+    case msg::Answer::No:
+        return Odpoved::JinaStupnice;
+    case msg::Answer::Ok:
+    case msg::Answer::Cancel:
+        break;
+    }
+    return Odpoved::Zrusit;
+}
+} // namespace
+
+TrebleEntry::TrebleEntry(Form1& form) : f(form) {
+    for (const auto& [n, label] : f.lbl) {
+        label->onClick = [this, n] {
+            lbl_Click(n);
+        };
+        label->onDblClick = [this, n] {
+            lbl_DblClick(n);
+        };
+    }
+    for (const auto& [n, label] : f.lblSynchro) {
+        label->onClick = [this, n] {
+            lblSynchro_Click(n);
+        };
+        label->onDblClick = [this, n] {
+            lblSynchro_DblClick(n);
+        };
+    }
+    for (const auto& [n, key] : f.cmdKlavesa) {
+        key->onClick = [this, n] {
+            cmdKlavesa_Click(n);
+        };
+    }
+}
+
+void TrebleEntry::lbl_Click(int Index) {
+    try {
+        if (Variant(f.lbl(Index).tag()).toNumber() == 1)
+            uvolni(Index);
+        else
+            stiskni(Index);
+    } catch (const Failure& failure) {
+        if (failure.number() == Failure::FileNotFound)
+            msgMissingPicture(failure);
+        else
+            msgUnexpectedFailure(failure.number());
+    }
+}
+
+void TrebleEntry::cmdKlavesa_Click(int Index) {
+    lbl_Click(Index);
+}
+
+void TrebleEntry::lblSynchro_Click(int Index) {
+    lbl_Click(Index);
+}
+
+void TrebleEntry::stiskni(int Index) {
+    Image& face = f.imgDiskant(Index);
+    face.setPicture(f.imgKnofCerv(faceIndex(face)).picture());
+    if (treble::hasDuplicate(Index)) {
+        Image& duplicate = f.imgDiskantPom(Index);
+        duplicate.setPicture(f.imgKnofCerv(faceIndex(duplicate)).picture());
+    }
+    f.lbl(Index).setTag(QStringLiteral("1"));
+    f.cmdKlavesa(Index).setBackColor(oleColor::red);
+    ZobrazNotuKnofliku(Index);
+}
+
+void TrebleEntry::uvolni(int Index) {
+    f.instrumentView.UvolniKnoflik(Index);
+    SmazNotuKnofliku(Index);
+}
+
+void TrebleEntry::ZobrazNotuKnofliku(int cisloKnofliku) {
+    const clsNoty noty;
+    QString nazev;
+    StaffHeight vyska;
+    for (;;) {
+        const QString stupnice = f.cmdStupnice.caption();
+        f.Klic.DejTonVeStupnici(cisloKnofliku, stupnice);
+        nazev = f.Klic.Vysledek.toText();
+        const bool mimoStupnici = f.Klic.TonNeniVeStupnici;
+        const QString poloha = noty.UrciPolohuNoty(nazev);
+        if (poloha.isEmpty()) {
+            msgNoteNotRecognised();
+            return;
+        }
+        vyska = splitStaffHeight(poloha);
+        const int h = vyska.twips;
+        Odpoved odpoved = Odpoved::Zapsat;
+        if (vyska.sign == QLatin1Char('b')) {
+            if (!f.entryStaff.OverBecko(h))
+                break;
+            if (mimoStupnici)
+                odpoved = zeptejSeMimoStupnici(nazev, stupnice, false);
+            if (odpoved == Odpoved::Zapsat)
+                f.entryStaff.UmistiBecko(h);
+        } else if (vyska.sign == QLatin1Char('k')) {
+            if (!f.entryStaff.OverKrizek(h))
+                break;
+            if (mimoStupnici)
+                odpoved = zeptejSeMimoStupnici(nazev, stupnice, false);
+            if (odpoved == Odpoved::Zapsat)
+                f.entryStaff.UmistiKrizek(h);
+        } else {
+            if (!mimoStupnici || !f.entryStaff.OverOdrazku(h))
+                break;
+            odpoved = zeptejSeMimoStupnici(nazev, stupnice, true);
+            if (odpoved == Odpoved::Zapsat)
+                f.entryStaff.UmistiOdrazku(h);
+        }
+        if (odpoved == Odpoved::Zapsat)
+            break;
+        if (odpoved == Odpoved::Zrusit) {
+            lbl_Click(cisloKnofliku);
+            return;
+        }
+        f.keyDialog.cmdStupnice_Click();
+    }
+    f.lblTonKlav(cisloKnofliku).setCaption(nazev);
+    if (f.entryStaff.OverNotu(vyska.twips))
+        f.instrumentView.NastavCervenouNotu(static_cast<qint16>(cisloKnofliku),
+                                            f.entryStaff.UmistiNotu(vyska.twips));
+}
+
+void TrebleEntry::SmazNotuKnofliku(int cisloKnofliku) {
+    f.Klic.DejTonVeStupnici(cisloKnofliku, f.cmdStupnice.caption());
+    const QString nazev = f.Klic.Vysledek.toText();
+    f.lblTonKlav(cisloKnofliku).setCaption(QString());
+    const StaffHeight vyska = splitStaffHeight(clsNoty().UrciPolohuNoty(nazev));
+    const int h = vyska.twips;
+    if (vyska.sign == QLatin1Char('b')) {
+        if (!f.entryStaff.OverBecko(h))
+            f.entryStaff.OdstranBecko(h);
+    } else if (vyska.sign == QLatin1Char('k')) {
+        if (!f.entryStaff.OverKrizek(h))
+            f.entryStaff.OdstranKrizek(h);
+    } else if (!vyska.sign.isNull()) {
+        msgUnknownSemitone();
+    }
+    if (!f.entryStaff.OverNotu(h))
+        f.entryStaff.OdstranNotu(h);
+}
+
+void TrebleEntry::lbl_DblClick(int Index) {
+    pridejPrstoklad('l', Index);
+}
+
+void TrebleEntry::lblSynchro_DblClick(int Index) {
+    pridejPrstoklad('s', Index);
+}
+
+void TrebleEntry::pridejPrstoklad(char kde, int Index) {
+    const std::optional<QString> prst = ui().inputBox(
+        QStringLiteral("Zadejte číslo prstu, kterým má být mačkán tento knoflík. 1 = palec až 5 "
+                       "= malíček."),
+        QStringLiteral("Označení prstokladu"), QString());
+    if (!prst || prst->isEmpty())
+        return;
+    f.Prstoklad += QLatin1Char(kde) + QString::number(Index) + QLatin1Char(';') + *prst + QLatin1Char('\\');
+}
