@@ -20,6 +20,10 @@ frmStupnice::frmStupnice(Form1& main) : f(main) {
     setCaption(QStringLiteral("Znáte-li tóninu, vyberte a potvrďte Ok !"));
     setClientSize(4680, 8310);
     place(Label2, 0, 0, 3495, 255, QStringLiteral("Slouží pro nastavení před zapisováním skladby !"));
+    // The design's face is narrower than ours: a smaller size keeps the line whole.
+    QFont font = Label2.font();
+    font.setPointSizeF(7.5);
+    Label2.setFont(font);
     place(cmdHelp, 3600, 120, 975, 255, QStringLiteral("Nápověda"));
     place(Label1, 2280, 480, 1215, 255, QStringLiteral("Vyberte stupnici"));
     place(Frame1, 2280, 720, 1215, 5655);
