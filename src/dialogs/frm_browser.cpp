@@ -57,7 +57,8 @@ frmBrowser::frmBrowser(Form1& main) : f(main) {
 }
 
 void frmBrowser::design() {
-    resizeClient(6540, 5130);
+    // Opens large enough for the manual's pictures; the controls keep their design places.
+    resizeClient(12000, 9600);
     const QStyle* style = QApplication::style();
     tbToolBar.move(0, 0, 6540, 540);
     tbToolBar.addButton(QStringLiteral("Back"), style->standardIcon(QStyle::SP_ArrowBack),

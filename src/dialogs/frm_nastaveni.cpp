@@ -75,6 +75,8 @@ void frmNastaveni::design() {
             place(Label1.add(4 * group + j,
                              std::make_unique<Label>(client(), QStringLiteral("Label1"), 4 * group + j)),
                   480 + 960 * group, 2880 + 240 * j, 855, 255, groupKeys[group][j + 1]);
+    for (const auto& [i, label] : Label1)
+        label->setTransparent(true);
     place(cmdOK, 240, 3960, 1095, 375, "Ok");
     place(cmdZrusit, 1560, 3960, 1095, 375, "Zrušit");
     place(cmdNapoveda, 2880, 3960, 1095, 375, "Nápověda");

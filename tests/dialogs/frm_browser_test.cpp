@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,8 +35,9 @@ protected:
         return path;
     }
     static void pressEnter(ComboBox& box) {
+        // The key goes where the user types: the box's line.
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(box.widget(), &enter);
+        QCoreApplication::sendEvent(box.widget()->findChild<QLineEdit*>(), &enter);
     }
 
     QTemporaryDir pages;
@@ -73,6 +75,10 @@ TEST_F(HelpWindow, AddressBoxNavigatesOnEnterAndOnAChoice) {
     pressEnter(help.cboAddress);
     EXPECT_EQ(help.caption(), "První stránka");
     EXPECT_EQ(help.cboAddress.listCount(), 0);
+    // One Enter is one step of the history.
+    help.tbToolBar.click(QStringLiteral("Back"));
+    EXPECT_EQ(help.caption(), "Tonarka – ovládání programu");
+    help.tbToolBar.click(QStringLiteral("Forward"));
 
     help.cboAddress.addItem(page(QStringLiteral("druhá.htm"), QStringLiteral("Druhá stránka")));
     help.cboAddress.choose(0);
