@@ -1,6 +1,7 @@
 #include "excel/format/biff_records.h"
 #include "excel/format/compound_file.h"
 #include "excel/format/workbook_reader.h"
+#include "excel/format/workbook_writer.h"
 #include "excel/format/xls_file.h"
 #include "support/failure_of.h"
 
@@ -8,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <map>
+#include <optional>
 
 using namespace excel;
 using namespace excel::biff;
@@ -419,4 +422,71 @@ TEST(WorkbookReader, ChartInsideASheetIsPassedOver) {
     const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
     EXPECT_EQ(book->sheet(0).value(1, 1), Variant(1));
     EXPECT_EQ(book->sheet(0).value(2, 1), Variant(2));
+}
+
+namespace {
+
+// A formula cell whose formula is the shared formula starting at A1, with a number or special result.
+void sharedFormulaCell(StreamBuilder& b, int row, std::optional<double> number, std::uint8_t kind = 0,
+                       std::uint8_t value = 0) {
+    b.cell(Formula, row, 1, [&](RecordWriter& w) {
+        if (number) {
+            w.f64(*number);
+        } else {
+            for (const std::uint8_t byte : {kind, std::uint8_t(0), value, std::uint8_t(0), std::uint8_t(0),
+                                            std::uint8_t(0), std::uint8_t(0xFF), std::uint8_t(0xFF)})
+                w.u8(byte);
+        }
+        w.u16(0);
+        w.u32(0);
+        w.u16(5);
+        w.u8(0x01);
+        w.u16(0);
+        w.u16(0);
+    });
+}
+
+// The ids of the cell records of column A of a written workbook's first sheet, by row.
+std::map<int, std::uint16_t> cellRecordsOfColumnA(const QByteArray& stream) {
+    std::map<int, std::uint16_t> ids;
+    RecordReader records(stream, stream.indexOf(QByteArray("\x09\x08\x10\x00", 4), 4));
+    for (Record record = records.next(); record.id != Eof; record = records.next()) {
+        if ((record.id == Formula || record.id == Number || record.id == BoolErr) &&
+            qFromLittleEndian<std::uint16_t>(record.data.data() + 2) == 0)
+            ids[qFromLittleEndian<std::uint16_t>(record.data.data()) + 1] = record.id;
+    }
+    return ids;
+}
+
+} // namespace
+
+// Cells using the shared formula of a cell the program changed keep their cached results as constants.
+TEST(WorkbookWriter, SharedFormulaOfAChangedCellLeavesItsResults) {
+    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
+        sharedFormulaCell(b, 1, 1.0);
+        b.record(ShrFmla, [](RecordWriter& w) {
+            w.u16(0);
+            w.u16(2);
+            w.u8(0);
+            w.u8(0);
+            w.u16(0);
+            w.u16(3);
+            w.u8(0x1E);
+            w.u16(1);
+        });
+        sharedFormulaCell(b, 2, 5.0);
+        sharedFormulaCell(b, 3, std::nullopt, 1, 1);
+    });
+    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+    const std::map<int, std::uint16_t> kept{{1, Formula}, {2, Formula}, {3, Formula}};
+    EXPECT_EQ(cellRecordsOfColumnA(writeWorkbookStream(*book)), kept);
+
+    book->sheet(0).setValue(1, 1, 7.0);
+    const QByteArray written = writeWorkbookStream(*book);
+    const std::map<int, std::uint16_t> constants{{1, Number}, {2, Number}, {3, BoolErr}};
+    EXPECT_EQ(cellRecordsOfColumnA(written), constants);
+    const auto back = readWorkbookStream(written, QStringLiteral("x.xls"));
+    EXPECT_EQ(back->sheet(0).value(1, 1), Variant(7));
+    EXPECT_EQ(back->sheet(0).value(2, 1), Variant(5));
+    EXPECT_EQ(back->sheet(0).value(3, 1), Variant(QStringLiteral("TRUE")));
 }

@@ -158,7 +158,11 @@ TEST(XlsKeeps, SaveChangesOnlyTheCellsTheProgramChanged) {
         const QJsonArray bold = cellOf(before, 0, QStringLiteral("1,1"));
         EXPECT_EQ(cellOf(after, 0, QStringLiteral("1,1")), (QJsonArray{1, QStringLiteral("změna"), bold[2]}))
             << name;
-        EXPECT_EQ(cellOf(after, 0, QStringLiteral("9,6")), (QJsonArray{2, 4.0, defaultCellFormat})) << name;
+        // A new cell takes its column's format.
+        const QJsonValue column =
+            before[QStringLiteral("sheets")][0][QStringLiteral("columns")][QStringLiteral("5")];
+        const int format = column.isArray() ? column[2].toInt() : defaultCellFormat;
+        EXPECT_EQ(cellOf(after, 0, QStringLiteral("9,6")), (QJsonArray{2, 4.0, format})) << name;
         const QStringList changed{QStringLiteral("1,1"), QStringLiteral("9,6")};
         expectSameLayout(without(before, changed), without(after, changed), name);
     }

@@ -1,5 +1,6 @@
 #include "excel/format/kept_records.h"
 
+#include <QtEndian>
 #include <algorithm>
 
 namespace excel {
@@ -31,6 +32,23 @@ std::vector<std::pair<std::uint32_t, const KeptCells::Cell*>> KeptCells::ordered
         cells.push_back({it.key(), &*it});
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return cells;
+}
+
+std::uint16_t KeptSheet::newCellFormat(int row, int column) const {
+    constexpr std::uint16_t rowFormatted = 0x0080;
+    constexpr std::uint16_t columnInfo = 0x007D;
+    const auto field = [](const QByteArray& data, qsizetype at) {
+        return qFromLittleEndian<std::uint16_t>(data.constData() + at);
+    };
+    const auto found = rows.find(row);
+    if (found != rows.end() && (field(found->second, 12) & rowFormatted))
+        return field(found->second, 14) & 0x0FFF;
+    for (const RawRecord& record : before) {
+        if (record.id == columnInfo && record.data.size() >= 8 && field(record.data, 0) + 1 <= column &&
+            column <= field(record.data, 2) + 1)
+            return field(record.data, 6);
+    }
+    return defaultCellFormat;
 }
 
 } // namespace excel

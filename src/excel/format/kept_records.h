@@ -61,6 +61,9 @@ struct KeptSheet {
     std::vector<RawRecord> after;
     // The ROW records (heights and row formats) by 1-based row.
     std::map<int, QByteArray> rows;
+
+    // The format a cell the program writes anew takes: its row's format, else its column's, else the default.
+    std::uint16_t newCellFormat(int row, int column) const;
 };
 
 // A substream that is no worksheet (a chart or macro sheet), kept whole.

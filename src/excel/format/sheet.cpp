@@ -69,7 +69,10 @@ void Sheet::setValue(int row, int column, const Variant& value) {
     const auto found = lowerBound(key);
     const bool present = found != cells_.end() && found->key() == key;
     const KeptCells::Cell* blank = present ? nullptr : keptCells_.find(row, column);
-    const std::uint16_t format = present ? found->format() : blank ? blank->format : defaultCellFormat;
+    const std::uint16_t format = present ? found->format()
+                                 : blank ? blank->format
+                                 : kept_ ? kept_->newCellFormat(row, column)
+                                         : defaultCellFormat;
     const Cell cell = value.isNumber() ? Cell::number(row, column, format, value.toNumber())
                                        : Cell::text(row, column, format, texts_->add(value.toText()));
     if (present) {
