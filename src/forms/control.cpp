@@ -9,15 +9,23 @@ Control::~Control() {
     delete widget_;
 }
 
-void Control::attach(QWidget* widget) {
+void Control::attach(QWidget* widget, Hiding hiding) {
     widget_ = widget;
+    hiding_ = hiding;
     font_ = widget->font();
-    widget->setGeometry(twips::toPixels(left_), twips::toPixels(top_), twips::toPixels(width_),
-                        twips::toPixels(height_));
+    place();
     syncCaption();
     syncColors();
     syncPicture();
-    widget->setVisible(visible_);
+    widget->setVisible(visible_ || hiding_ == Hiding::Collapse);
+}
+
+void Control::place() {
+    if (!widget_)
+        return;
+    const int shown = collapsed() ? 0 : 1;
+    widget_->setGeometry(twips::toPixels(left_), twips::toPixels(top_), shown * twips::toPixels(width_),
+                         shown * twips::toPixels(height_));
 }
 
 void Control::move(int left, int top, int width, int height) {
@@ -27,9 +35,8 @@ void Control::move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (widget_)
-        widget_->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
-                             twips::toPixels(height));
+    if (!collapsed())
+        place();
 }
 
 void Control::setCaption(const QString& caption) {
@@ -43,7 +50,9 @@ void Control::setVisible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
-    if (widget_)
+    if (hiding_ == Hiding::Collapse)
+        place();
+    else if (widget_)
         widget_->setVisible(visible);
 }
 

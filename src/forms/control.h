@@ -66,9 +66,13 @@ public:
     std::function<void(MouseButton, int x, int y)> onMouseUp;
 
 protected:
+    // How a hidden control leaves the screen: its widget hidden, or kept shown with no size, which spares
+    // the window system the work of hiding and showing it.
+    enum class Hiding { Hide, Collapse };
+
     Control(QString name, int index, OleColor backColor, OleColor foreColor);
     // Takes the widget that shows this control and brings it in step with the properties.
-    void attach(QWidget* widget);
+    void attach(QWidget* widget, Hiding hiding = Hiding::Hide);
     // Called after a property changed so the widget shows it.
     virtual void syncCaption() {}
     virtual void syncColors() {}
@@ -76,6 +80,10 @@ protected:
     void repaint();
 
 private:
+    // Places the widget at the control's pixels, with no size while a collapsing control is hidden.
+    void place();
+    bool collapsed() const { return hiding_ == Hiding::Collapse && !visible_; }
+
     QString name_;
     int index_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -89,4 +97,5 @@ private:
     QString toolTip_;
     Picture picture_;
     QPointer<QWidget> widget_;
+    Hiding hiding_ = Hiding::Hide;
 };

@@ -33,18 +33,18 @@ void paintBorder(QPainter& painter, const QRect& rect) {
 } // namespace
 
 PaintedControl::PaintedControl(QWidget* container, QString name, int index, OleColor backColor,
-                               OleColor foreColor)
+                               OleColor foreColor, Hiding hiding)
     : Control(std::move(name), index, backColor, foreColor) {
     auto* widget = new PaintedWidget(container, *this);
     widget->installEventFilter(new MouseForwarder(widget, *this, true));
-    attach(widget);
+    attach(widget, hiding);
 }
 
 Image::Image(QWidget* container, QString name, int index)
     : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
 
 void Image::paint(QPainter& painter, const QRect& rect) const {
-    picture().paint(painter, rect);
+    picture().paintCached(painter, rect);
 }
 
 PictureBox::PictureBox(QWidget* container, QString name, int index)
@@ -53,7 +53,7 @@ PictureBox::PictureBox(QWidget* container, QString name, int index)
 void PictureBox::paint(QPainter& painter, const QRect& rect) const {
     if (!transparent_)
         painter.fillRect(rect, oleColor::toQColor(backColor()));
-    picture().paint(painter, rect);
+    picture().paintCached(painter, rect);
     if (border_)
         paintBorder(painter, rect);
 }
@@ -131,8 +131,10 @@ void Line::paint(QPainter& painter, const QRect& /*rect*/) const {
                      twips::toPixels(y2_ - oy));
 }
 
+// A hidden frame hides its widget, so that the controls in it leave the focus chain too.
 Frame::Frame(QWidget* container, QString name, int index)
-    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText,
+                     Hiding::Hide) {}
 
 void Frame::paint(QPainter& painter, const QRect& rect) const {
     painter.fillRect(rect, oleColor::toQColor(backColor()));

@@ -11,7 +11,8 @@ public:
     virtual void paint(QPainter& painter, const QRect& rect) const = 0;
 
 protected:
-    PaintedControl(QWidget* container, QString name, int index, OleColor backColor, OleColor foreColor);
+    PaintedControl(QWidget* container, QString name, int index, OleColor backColor, OleColor foreColor,
+                   Hiding hiding = Hiding::Collapse);
     void syncCaption() override { repaint(); }
     void syncColors() override { repaint(); }
     void syncPicture() override { repaint(); }

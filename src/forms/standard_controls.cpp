@@ -2,12 +2,17 @@
 
 #include "forms/mouse_forwarder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace {
 // Gives a widget the back and fore colours of its control.
@@ -21,11 +26,41 @@ void applyColors(QWidget* widget, QPalette::ColorRole backRole, OleColor back, O
     }
     widget->setPalette(palette);
 }
+
+// The widget of a command button: the style's face in the default colour, any other back colour exactly
+// as it is, flat, inside a thin raised or sunken edge.
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(QWidget* parent, const CommandButton& control) : QPushButton(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (control_.backColor() == oleColor::buttonFace) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), oleColor::toQColor(control_.backColor()));
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        qDrawShadePanel(&painter, rect(), QApplication::palette(), isDown(), 1);
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+private:
+    const CommandButton& control_;
+};
 } // namespace
 
 CommandButton::CommandButton(QWidget* container, QString name, int index)
     : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
-      button_(new QPushButton(container)) {
+      button_(new ButtonWidget(container, *this)) {
     button_->setFocusPolicy(Qt::TabFocus);
     button_->installEventFilter(new MouseForwarder(button_, *this, false));
     QObject::connect(button_, &QPushButton::clicked, [this] {

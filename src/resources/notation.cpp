@@ -42,7 +42,7 @@ void paintHead(QPainter& painter, const QRectF& target, const HeadShape& shape, 
 void paintFlat(QPainter& painter, const QRectF& target, const QColor& colour) {
     DesignScope scope(painter, target, pictureSize::flat);
     QPainterPath flat;
-    flat.addRect(QRectF(18, 4, 11, 237));
+    flat.addRect(crispStem(painter, QRectF(18, 4, 11, 237)));
     flat.moveTo(29, 145);
     flat.cubicTo(48, 119, 88, 117, 84, 161);
     flat.cubicTo(81, 195, 56, 219, 29, 241);
@@ -71,8 +71,8 @@ void paintSharp(QPainter& painter, const QRectF& target, const QColor& colour, d
     DesignScope scope(painter, target, pictureSize::sharp);
     QPainterPath sharp;
     sharp.setFillRule(Qt::WindingFill);
-    sharp.addRect(QRectF(26, std::max(4.0, middle - 118), 9, 258));
-    sharp.addRect(QRectF(56, std::max(4.0, middle - 140), 9, 258));
+    sharp.addRect(crispStem(painter, QRectF(26, std::max(4.0, middle - 118), 9, 258)));
+    sharp.addRect(crispStem(painter, QRectF(56, std::max(4.0, middle - 140), 9, 258)));
     sharp.addPolygon(bar(6, 84, middle - 42));
     sharp.addPolygon(bar(6, 84, middle + 42));
     painter.fillPath(sharp, colour);
@@ -84,8 +84,8 @@ void paintNatural(QPainter& painter, const QRectF& target, const QColor& colour)
     DesignScope scope(painter, target, pictureSize::natural);
     QPainterPath natural;
     natural.setFillRule(Qt::WindingFill);
-    natural.addRect(QRectF(16, middle - 140, 9, 204));
-    natural.addRect(QRectF(66, middle - 64, 9, 204));
+    natural.addRect(crispStem(painter, QRectF(16, middle - 140, 9, 204)));
+    natural.addRect(crispStem(painter, QRectF(66, middle - 64, 9, 204)));
     natural.addPolygon(bar(16, 75, middle - 36));
     natural.addPolygon(bar(16, 75, middle + 36));
     painter.fillPath(natural, colour);

@@ -17,6 +17,14 @@ DesignScope::~DesignScope() {
     painter_.restore();
 }
 
+QRectF crispStem(const QPainter& painter, const QRectF& stem) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(stem);
+    const QRectF snapped(std::round(onDevice.left()), onDevice.top(),
+                         std::max(1.0, std::round(onDevice.width())), onDevice.height());
+    return toDevice.inverted().mapRect(snapped);
+}
+
 QPainterPath circle(QPointF centre, double radius) {
     QPainterPath path;
     path.addEllipse(centre, radius, radius);

@@ -21,6 +21,10 @@ private:
     QPainter& painter_;
 };
 
+// The vertical stroke `stem` (design units of the painter) with its sides moved to whole device pixels, at
+// least one pixel apart, so that a thin stroke shows solid instead of smeared over two pale columns.
+QRectF crispStem(const QPainter& painter, const QRectF& stem);
+
 // A circle of `radius` around `centre` as a path.
 QPainterPath circle(QPointF centre, double radius);
 

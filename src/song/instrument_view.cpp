@@ -27,6 +27,15 @@ void hideAt(const ControlArray<Image>& pictures, int rest) {
     }
 }
 
+// The free face of bass button `b`: C and its marked neighbours a major third away have their own.
+const Image& freeBassFace(const Form1& f, int b) {
+    if (b == 30)
+        return f.imgBaVolC;
+    if (b == 26 || b == 34)
+        return f.imgBaVolMriz;
+    return f.imgBaVol;
+}
+
 bool isSlot(int pozice) {
     return pozice >= 0 && pozice < slotCount;
 }
@@ -52,11 +61,8 @@ void InstrumentView::UvolniKlavesy() {
 void InstrumentView::UvolniBasy() {
     for (const auto& [b, bass] : f.ImgBas) {
         bass->setTag(QStringLiteral("0"));
-        bass->setPicture(f.imgBaVol.picture());
+        bass->setPicture(freeBassFace(f, b).picture());
     }
-    f.ImgBas(26).setPicture(f.imgBaVolMriz.picture());
-    f.ImgBas(34).setPicture(f.imgBaVolMriz.picture());
-    f.ImgBas(30).setPicture(f.imgBaVolC.picture());
 }
 
 void InstrumentView::UvolniIntervaly() {

@@ -3,8 +3,22 @@
 #include "forms/standard_controls.h"
 #include "forms/timer.h"
 
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+namespace {
+// The colours of the pixels inside `control`'s widget, a two-pixel edge left out, as the screen shows them.
+QSet<QRgb> innerColours(const Control& control) {
+    const QImage image = control.widget()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x)
+            colours.insert(image.pixel(x, y) & RGB_MASK);
+    }
+    return colours;
+}
+} // namespace
 
 TEST(Controls, KeepTwipsAndPlaceTheirWidgetInPixels) {
     QWidget container;
@@ -84,4 +98,27 @@ TEST(Controls, TimerRunsOnlyWhenEnabledWithAnInterval) {
     timer.setEnabled(true);
     EXPECT_TRUE(timer.enabled());
     EXPECT_EQ(timer.interval(), 2000);
+}
+
+TEST(Controls, ABackColourShowsExactlyAndFlat) {
+    struct Case {
+        OleColor stored;
+        QRgb shown;
+    };
+    const Case cases[] = {{0xC00000, 0x0000C0},
+                          {0x800080, 0x800080},
+                          {0x4080, 0x804000},
+                          {oleColor::inactiveBorder, 0xD4D0C8},
+                          {0xFFFFFF, 0xFFFFFF}};
+    for (const Case& c : cases) {
+        QWidget container;
+        CommandButton key(&container, QStringLiteral("cmdKlavesa"), 1);
+        Label label(&container, QStringLiteral("lblTonKlav"), 1);
+        for (Control* control : std::initializer_list<Control*>{&key, &label}) {
+            control->move(0, 0, 1575, 255);
+            control->setBackColor(c.stored);
+            EXPECT_EQ(innerColours(*control), QSet<QRgb>{c.shown})
+                << control->name().toStdString() << " " << std::hex << c.stored;
+        }
+    }
 }

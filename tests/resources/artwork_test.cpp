@@ -170,6 +170,27 @@ TEST(Artwork, DarkTrebleFacesDifferFromLightOnes) {
     }
 }
 
+TEST(Artwork, StemsOfSignsShowSolidAtFullSize) {
+    // A row 45 twips below the Top crosses the stems and nothing else: two of the sharp's, one of the
+    // others'.
+    const struct {
+        Picture picture;
+        QSize size;
+        int stems;
+    } signs[] = {
+        {sharpPicture(), pictureSize::sharp, 2},     {bitmap(131), pictureSize::sharp, 2},
+        {flatPicture(), pictureSize::flat, 1},       {bitmap(122), pictureSize::flat, 1},
+        {naturalPicture(), pictureSize::natural, 1},
+    };
+    for (const auto& sign : signs) {
+        const QImage image = render(sign.picture, pixels(sign.size, 1));
+        int solid = 0;
+        for (int x = 0; x < image.width(); ++x)
+            solid += qAlpha(image.pixel(x, 3)) == 255 ? 1 : 0;
+        EXPECT_EQ(solid, sign.stems) << sign.picture.name().toStdString();
+    }
+}
+
 TEST(Artwork, NotesAndSignsCentreOnTheirLine) {
     // How far below its control's Top the line of a note or sign runs, where the staves place them.
     const struct {
