@@ -48,17 +48,53 @@ QBrush domedBrush(const QColor& base, QPointF centre, double radius) {
     return QBrush(gradient);
 }
 
+namespace {
+
+// A line flattened into a polyline once, for points at fractions of its length.
+class EvenLine {
+public:
+    explicit EvenLine(const QPainterPath& line) : points_(line.toSubpathPolygons().value(0)) {
+        double length = 0;
+        for (qsizetype i = 0; i < points_.size(); ++i) {
+            if (i > 0)
+                length += QLineF(points_[i - 1], points_[i]).length();
+            lengths_.push_back(length);
+        }
+    }
+
+    double length() const { return lengths_.empty() ? 0 : lengths_.back(); }
+
+    // The point `fraction` (0..1) of the way along the line.
+    QPointF at(double fraction) const {
+        if (points_.size() < 2)
+            return points_.value(0);
+        const double wanted = fraction * length();
+        const auto after = std::upper_bound(lengths_.begin() + 1, lengths_.end() - 1, wanted);
+        const auto i = after - lengths_.begin();
+        const double span = lengths_[i] - lengths_[i - 1];
+        const double share = span > 0 ? (wanted - lengths_[i - 1]) / span : 0;
+        return points_[i - 1] + (points_[i] - points_[i - 1]) * share;
+    }
+
+private:
+    QPolygonF points_;
+    std::vector<double> lengths_;
+};
+
+} // namespace
+
 // The outline of a line drawn with a pen that swells and thins along its pieces.
 QPainterPath taperedStroke(const std::vector<PenPiece>& pieces) {
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
     for (const PenPiece& piece : pieces) {
-        const int steps = std::max(8, static_cast<int>(piece.line.length() / 3));
+        const EvenLine line(piece.line);
+        const int steps = std::max(8, static_cast<int>(line.length() / 3));
         const auto sample = [&](int i) {
             const double t = static_cast<double>(i) / steps;
-            const QPointF at = piece.line.pointAtPercent(t);
-            const QPointF ahead = piece.line.pointAtPercent(std::min(1.0, t + 0.01));
-            const QPointF behind = piece.line.pointAtPercent(std::max(0.0, t - 0.01));
+            const QPointF at = line.at(t);
+            const QPointF ahead = line.at(std::min(1.0, t + 0.01));
+            const QPointF behind = line.at(std::max(0.0, t - 0.01));
             QPointF normal(behind.y() - ahead.y(), ahead.x() - behind.x());
             normal /= std::hypot(normal.x(), normal.y());
             const double eased = t * t * (3 - 2 * t);

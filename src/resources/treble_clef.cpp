@@ -35,7 +35,7 @@ QPainterPath trebleClefOutline() {
     clef.addPath(circle(QPointF(160, 462), 4));
     clef.addPath(circle(QPointF(168, 14), 6));
     clef.addPath(circle(QPointF(234, 472), 17));
-    return clef.simplified();
+    return clef;
 }
 
 // Draws the treble clef.
