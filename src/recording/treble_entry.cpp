@@ -15,9 +15,6 @@ int faceIndex(const Control& face) {
     return face.tag().toInt();
 }
 
-// What the user asked to do with a tone outside the chosen key.
-enum class Odpoved { Zapsat, JinaStupnice, Zrusit };
-
 void msgMissingPicture(const Failure& failure) {
     msgBox(
         QStringLiteral("Chyba č. ") + QString::number(failure.number()) + QStringLiteral(". ") +
@@ -45,7 +42,7 @@ void msgUnknownSemitone() {
 
 // Asks what to do with tone `nazev` outside key `stupnice`; a flat or sharp is offered as it is, a natural
 // as a natural sign.
-Odpoved zeptejSeMimoStupnici(const QString& nazev, const QString& stupnice, bool odrazka) {
+TrebleEntry::Odpoved zeptejSeMimoStupnici(const QString& nazev, const QString& stupnice, bool odrazka) {
     const QString otazka =
         QStringLiteral("Nota ") + nazev + QStringLiteral(" se ve stupnici ") + stupnice +
         QStringLiteral(" nepoužívá.\r") +
@@ -57,14 +54,14 @@ Odpoved zeptejSeMimoStupnici(const QString& nazev, const QString& stupnice, bool
     switch (msgBox(otazka, msg::Buttons::YesNoCancel, msg::Icon::Question,
                    QStringLiteral("Nota je mimo stupnici."))) {
     case msg::Answer::Yes:
-        return Odpoved::Zapsat;
+        return TrebleEntry::Odpoved::Zapsat;
     case msg::Answer::No:
-        return Odpoved::JinaStupnice;
+        return TrebleEntry::Odpoved::JinaStupnice;
     case msg::Answer::Ok:
     case msg::Answer::Cancel:
         break;
     }
-    return Odpoved::Zrusit;
+    return TrebleEntry::Odpoved::Zrusit;
 }
 } // namespace
 
@@ -132,43 +129,19 @@ void TrebleEntry::uvolni(int Index) {
 }
 
 void TrebleEntry::ZobrazNotuKnofliku(int cisloKnofliku) {
-    const clsNoty noty;
     QString nazev;
     StaffHeight vyska;
     for (;;) {
         const QString stupnice = f.cmdStupnice.caption();
         f.Klic.DejTonVeStupnici(cisloKnofliku, stupnice);
         nazev = f.Klic.Vysledek.toText();
-        const bool mimoStupnici = f.Klic.TonNeniVeStupnici;
-        const QString poloha = noty.UrciPolohuNoty(nazev);
+        const QString poloha = clsNoty().UrciPolohuNoty(nazev);
         if (poloha.isEmpty()) {
             msgNoteNotRecognised();
             return;
         }
         vyska = splitStaffHeight(poloha);
-        const int h = vyska.twips;
-        Odpoved odpoved = Odpoved::Zapsat;
-        if (vyska.sign == QLatin1Char('b')) {
-            if (!f.entryStaff.OverBecko(h))
-                break;
-            if (mimoStupnici)
-                odpoved = zeptejSeMimoStupnici(nazev, stupnice, false);
-            if (odpoved == Odpoved::Zapsat)
-                f.entryStaff.UmistiBecko(h);
-        } else if (vyska.sign == QLatin1Char('k')) {
-            if (!f.entryStaff.OverKrizek(h))
-                break;
-            if (mimoStupnici)
-                odpoved = zeptejSeMimoStupnici(nazev, stupnice, false);
-            if (odpoved == Odpoved::Zapsat)
-                f.entryStaff.UmistiKrizek(h);
-        } else {
-            if (!mimoStupnici || !f.entryStaff.OverOdrazku(h))
-                break;
-            odpoved = zeptejSeMimoStupnici(nazev, stupnice, true);
-            if (odpoved == Odpoved::Zapsat)
-                f.entryStaff.UmistiOdrazku(h);
-        }
+        const Odpoved odpoved = umistiZnamenko(vyska, nazev, stupnice, f.Klic.TonNeniVeStupnici);
         if (odpoved == Odpoved::Zapsat)
             break;
         if (odpoved == Odpoved::Zrusit) {
@@ -181,6 +154,28 @@ void TrebleEntry::ZobrazNotuKnofliku(int cisloKnofliku) {
     if (f.entryStaff.OverNotu(vyska.twips))
         f.instrumentView.NastavCervenouNotu(static_cast<qint16>(cisloKnofliku),
                                             f.entryStaff.UmistiNotu(vyska.twips));
+}
+
+TrebleEntry::Odpoved TrebleEntry::umistiZnamenko(const StaffHeight& vyska, const QString& nazev,
+                                                 const QString& stupnice, bool mimoStupnici) {
+    const int h = vyska.twips;
+    if (vyska.sign == QLatin1Char('b') || vyska.sign == QLatin1Char('k')) {
+        const bool becko = vyska.sign == QLatin1Char('b');
+        if (!(becko ? f.entryStaff.OverBecko(h) : f.entryStaff.OverKrizek(h)))
+            return Odpoved::Zapsat;
+        const Odpoved odpoved = mimoStupnici ? zeptejSeMimoStupnici(nazev, stupnice, false) : Odpoved::Zapsat;
+        if (odpoved == Odpoved::Zapsat && becko)
+            f.entryStaff.UmistiBecko(h);
+        else if (odpoved == Odpoved::Zapsat)
+            f.entryStaff.UmistiKrizek(h);
+        return odpoved;
+    }
+    if (!mimoStupnici || !f.entryStaff.OverOdrazku(h))
+        return Odpoved::Zapsat;
+    const Odpoved odpoved = zeptejSeMimoStupnici(nazev, stupnice, true);
+    if (odpoved == Odpoved::Zapsat)
+        f.entryStaff.UmistiOdrazku(h);
+    return odpoved;
 }
 
 void TrebleEntry::SmazNotuKnofliku(int cisloKnofliku) {

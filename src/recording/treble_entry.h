@@ -1,6 +1,8 @@
 #pragma once
 
 class Form1;
+struct StaffHeight;
+class QString;
 
 // Entering the treble half of a grip on the buttons: a click presses or releases a button with its note on
 // the entry staff, a double click adds a fingering mark.
@@ -25,10 +27,18 @@ public:
     // the entry staff.
     void SmazNotuKnofliku(int cisloKnofliku);
 
+    // What the user asked to do with a tone outside the chosen key: write it, choose another key, or
+    // release the button.
+    enum class Odpoved { Zapsat, JinaStupnice, Zrusit };
+
 private:
     // The press and release steps of a click on button `Index`.
     void stiskni(int Index);
     void uvolni(int Index);
+    // Places the flat, sharp or natural that tone `nazev` needs at its height, asking first when the tone
+    // lies outside key `stupnice`; gives the answer (Zapsat when nothing was asked).
+    Odpoved umistiZnamenko(const StaffHeight& vyska, const QString& nazev, const QString& stupnice,
+                           bool mimoStupnici);
     // Appends the fingering mark of button `Index` ('l' on the button, 's' on its duplicate) when the user
     // names a finger.
     void pridejPrstoklad(char kde, int Index);
