@@ -54,6 +54,10 @@ void frmKonverze::design() {
     place(lblKonec, 120, 240, 6735, 255,
           QStringLiteral("Konverzi aktuálního souboru bohužel nelze provést. Zkuste jinou korektně zapsanou "
                          "skladbu !"));
+    // The sentence runs the window's whole width: a narrower face keeps it on its line.
+    QFont narrow = lblKonec.font();
+    narrow.setStretch(QFont::SemiCondensed);
+    lblKonec.setFont(narrow);
     place(cmdVyberPisen, 120, 120, 6735, 375, QStringLiteral("Zde vyberte zdrojovou písničku."));
     place(Label1, 5160, 720, 1575, 255, QStringLiteral("Vyberte cílové ladění"));
     place(Frame1, 5160, 960, 1215, 5655);
