@@ -49,16 +49,19 @@ TEST_F(RecordingRoundTrip, GripsRecordedInANewSongReadBackAfterReopening) {
     ui.inputs.enqueue(QStringLiteral("Nahrávka"));
     f.cmdNovaSkladba.click();
 
+    // Clicks treble buttons and bass buttons as the user does.
     const auto press = [this](std::initializer_list<int> treble, std::initializer_list<int> basses) {
         for (const int n : treble)
-            f.lbl(n).setTag(QStringLiteral("1"));
+            f.trebleEntry.lbl_Click(n);
         for (const int j : basses)
-            f.ImgBas(j).setTag(QStringLiteral("1"));
+            f.bassEntry.ImgBas_Click(j);
     };
 
     f.cmdStupnice.setCaption(QStringLiteral("G dur"));
     press({16, 20, 23}, {30, 50});
-    f.Prstoklad = QStringLiteral("l16;1\\l20;3\\");
+    ui.inputs << QStringLiteral("1") << QStringLiteral("3");
+    f.trebleEntry.lbl_DblClick(16);
+    f.trebleEntry.lbl_DblClick(20);
     f.cmdTlak.click();
     f.cmdUvolKnofl.click();
 
