@@ -424,3 +424,36 @@ TEST_F(ConversionDialog, SongChosenInTheDialogIsConvertedAndClosed) {
     EXPECT_EQ(main.caption(), "");
     EXPECT_EQ(cellsOf(firstSheet(inSongs(polkaG)))["B1"], "g,");
 }
+
+TEST_F(ConversionDialog, ChangeOfKeyCancelledLeavesTheCopyUnfinished) {
+    openWith(polkaRows(QStringLiteral("F dur")));
+    ui.answers.enqueue(msg::Answer::Cancel);
+    convertInto(gDur, true);
+
+    EXPECT_EQ(titles(), QStringList{"Přechod do jiné stupnice"});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(main.isVisible());
+    const XlrdSheet converted = firstSheet(inSongs(polkaG));
+    EXPECT_EQ(converted.name, "G dur Nedokončeno");
+    const auto after = cellsOf(converted);
+    EXPECT_EQ(after["B4"], "a,");
+    EXPECT_EQ(after["B5"], "f1,");
+    EXPECT_EQ(after["V1"], "l10;1\\");
+}
+
+TEST_F(ConversionDialog, UnreadableChosenSongIsReportedAndTheDialogComesBack) {
+    const QString damaged = inSongs(QStringLiteral("Poškozená.xls"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a workbook");
+    file.close();
+    openDialog();
+    ui.files.enqueue(damaged);
+    dialog.cmdVyberPisen.click();
+
+    ASSERT_EQ(titles(), QStringList{"Operace se nezdařila."});
+    EXPECT_TRUE(ui.boxes[0].text.endsWith("\r\nPíseň nebyla otevřena."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.cmdVyberPisen.enabled());
+    EXPECT_EQ(Module1::NazevSkladby, "");
+}
