@@ -11,12 +11,14 @@
 
 namespace {
 
+// The directions that end a grip's tones.
 const QString tlak = QStringLiteral("Tlak");
 const QString tah = QStringLiteral("Tah");
 
-// The name of a song workbook without its ".xls".
+// The length of the ".xls" that a song workbook's name ends in.
 constexpr qsizetype extensionLength = 4;
 
+// The sentence that ends the message of a spreadsheet call that failed during a run.
 const QString runEnded = QStringLiteral("Konverze byla přerušena. Původní píseň zůstala beze změny.");
 
 } // namespace
