@@ -2,10 +2,10 @@
 
 #include "music/cls_noty.h"
 #include "music/staff_height.h"
+#include "music/tone_messages.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
 #include "platform/ui_services.h"
-#include "reading/tone_messages.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
 #include "song/grip_row.h"

@@ -24,6 +24,7 @@
 #include "recording/entry_staff.h"
 #include "recording/grip_writer.h"
 #include "recording/release_commands.h"
+#include "recording/staff_drag.h"
 #include "recording/treble_entry.h"
 #include "resources/artwork.h"
 #include "song/grip_commands.h"
@@ -239,6 +240,7 @@ public:
     TrebleEntry trebleEntry{*this};
     BassEntry bassEntry{*this};
     KeyDialog keyDialog{*this};
+    StaffDrag staffDrag{*this};
     KeyboardLayout keyboardLayout{*this};
     MainMenu mainMenu{*this};
     AboutBox aboutBox{*this};

@@ -1,4 +1,4 @@
-#include "reading/tone_messages.h"
+#include "music/tone_messages.h"
 
 #include "platform/ui_services.h"
 
@@ -13,4 +13,10 @@ void msgToneNotFound(const QString& tone) {
 
 void msgUnknownSemitone() {
     msgBox(QStringLiteral("Neznámý půltón"), msg::Icon::None, QString());
+}
+
+void msgInvalidStaffNote() {
+    msgBox(QStringLiteral("Nota není platná pro tonarku. Nebude zapsána a procedura bude předčasně ukončena. "
+                          "Upozorněte prosím na tuto chybu autora programu."),
+           msg::Icon::Critical, QStringLiteral("Chyba programu"));
 }

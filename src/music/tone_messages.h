@@ -6,3 +6,5 @@
 void msgToneNotFound(const QString& tone);
 // Tells the user that a staff height came with a sign prefix other than "b" or "k".
 void msgUnknownSemitone();
+// Tells the user that a note on the entry staff reads as no note name and will not be used.
+void msgInvalidStaffNote();

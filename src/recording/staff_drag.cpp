@@ -1,0 +1,100 @@
+#include "recording/staff_drag.h"
+
+#include "forms/pointer_drag.h"
+#include "music/tone_messages.h"
+#include "resources/artwork.h"
+#include "song/form1.h"
+#include "song/treble_layout.h"
+
+namespace {
+constexpr int step = 60;           // one diatonic step of the staff, in twips
+constexpr int staffTop = 8040;     // a snapped Top above this is off the staff, above it
+constexpr int staffBottom = 10080; // a snapped Top below this is off the staff, below it
+constexpr int parkTop = 8400;
+constexpr int onStaffLeft = 1920; // a note further right than this stands on the staff
+constexpr int noTone = 99;
+} // namespace
+
+int snapTop(int top, int offset) {
+    int steps = top / step;
+    int rest = top % step;
+    if (rest < 0) {
+        rest += step;
+        --steps;
+    }
+    if (rest > step / 2 || (rest == step / 2 && steps % 2 != 0))
+        ++steps;
+    return step * steps + offset;
+}
+
+StaffDrag::StaffDrag(Form1& form) : f(form) {
+    wire(f.picNota, &StaffDrag::picNota_MouseDown);
+    wire(f.picBecko, &StaffDrag::picBecko_MouseDown);
+    wire(f.picKrizek, &StaffDrag::picKrizek_MouseDown);
+    wire(f.picOdrazka, &StaffDrag::picOdrazka_MouseDown);
+}
+
+void StaffDrag::wire(const ControlArray<PictureBox>& pictures, MouseDown handler) {
+    for (const auto& [i, picture] : pictures)
+        picture->onMouseDown = [this, i, handler](MouseButton button, int x, int y) {
+            if (pressUnderWay(button))
+                (this->*handler)(i, button, x, y);
+        };
+}
+
+void StaffDrag::picNota_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
+    f.instrumentView.UvolniKnoflikNoty(static_cast<quint8>(Index));
+    PictureBox& note = f.picNota(Index);
+    if (drop(note, {20, 2250, 1440, 1440}, X, Y) && note.left() > onStaffLeft)
+        StiskniKnoflikNoty(static_cast<qint16>(Index));
+}
+
+void StaffDrag::picBecko_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
+    drop(f.picBecko(Index), {0, 1890, 1005, 1005}, X, Y);
+}
+
+void StaffDrag::picKrizek_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
+    drop(f.picKrizek(Index), {30, 1800, 405, 405}, X, Y);
+}
+
+void StaffDrag::picOdrazka_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
+    drop(f.picOdrazka(Index), {30, 2050, 1280, 1305}, X, Y);
+}
+
+bool StaffDrag::drop(PictureBox& p, const DropPlaces& places, int X, int Y) {
+    TahniOvladac(p, X, Y);
+    p.setTop(snapTop(p.top(), places.snapOffset));
+    p.setLeft(places.dropLeft);
+    if (p.top() < staffTop) {
+        p.setTop(parkTop);
+        p.setLeft(places.parkAbove);
+        return false;
+    }
+    if (p.top() > staffBottom) {
+        p.setTop(parkTop);
+        p.setLeft(places.parkBelow);
+        return false;
+    }
+    return true;
+}
+
+void StaffDrag::StiskniKnoflikNoty(qint16 k) {
+    const QString name = f.Zapis.ZjistiNotu(static_cast<qint16>(f.picNota(k).top()));
+    if (name.isEmpty()) {
+        msgInvalidStaffNote();
+        return;
+    }
+    f.Klic.DejCisloTonu(name);
+    const int n = static_cast<int>(f.Klic.Vysledek.toNumber());
+    if (n == noTone) {
+        msgToneNotFound(name);
+        return;
+    }
+    f.imgDiskant(n).setPicture(bitmap(102));
+    f.lbl(n).setTag(QStringLiteral("1"));
+    f.cmdKlavesa(n).setBackColor(oleColor::red);
+    f.lblTonKlav(n).setCaption(name);
+    if (treble::hasDuplicate(n))
+        f.imgDiskantPom(n).setPicture(bitmap(102));
+    f.instrumentView.NastavCervenouNotu(static_cast<qint16>(n), k);
+}
