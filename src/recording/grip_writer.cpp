@@ -1,5 +1,6 @@
 #include "recording/grip_writer.h"
 
+#include "music/tone_messages.h"
 #include "platform/data_folder.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
@@ -71,12 +72,6 @@ void msgTooManyBasses() {
            msg::Icon::Critical, QStringLiteral("Sdělení pro mutanty."));
 }
 
-void msgBadNote() {
-    msgBox(QStringLiteral("Nota není platná pro tonarku. Nebude zapsána a procedura bude předčasně ukončena. "
-                          "Upozorněte prosím na tuto chybu autora programu."),
-           msg::Icon::Critical, QStringLiteral("Chyba programu"));
-}
-
 } // namespace
 
 void msgWriteFailure(const Failure& failure) {
@@ -132,7 +127,7 @@ bool GripWriter::writeFromStaff(const QString& smer) {
                 continue;
             const QString name = f.Zapis.ZjistiNotu(static_cast<qint16>(note.top()));
             if (name.isEmpty()) {
-                msgBadNote();
+                msgInvalidStaffNote();
                 return false;
             }
             zapisDoBunky(name);
