@@ -12,9 +12,11 @@ class Form1;
 struct StaffKind {
     int topAtZero;
     int freeBelow;
-    int placedLeft;  // Left when the treble entry places it
-    int droppedLeft; // Left after a drop on the staff
-    int snapOffset;  // Top of a snapped picture above a multiple of 60
+    int placedLeft;      // Left when the treble entry places it
+    int droppedLeft;     // Left after a drop on the staff
+    int snapOffset;      // Top of a snapped picture above a multiple of 60
+    int parkedAboveLeft; // Left of a picture dropped above the staff
+    int parkedBelowLeft; // Left of a picture dropped below the staff
 
     int top(int h) const { return topAtZero - h; }
     // True when `picture` lies in its palette, free to be placed.
@@ -24,10 +26,15 @@ struct StaffKind {
 };
 
 namespace staffKind {
-inline constexpr StaffKind note{9980, 1700, 2250, 2250, 20};
-inline constexpr StaffKind flat{9840, 1440, 1980, 1890, 0};
-inline constexpr StaffKind sharp{9870, 1440, 1980, 1800, 30};
-inline constexpr StaffKind natural{9870, 1440, 2100, 2050, 30};
+inline constexpr StaffKind note{9980, 1700, 2250, 2250, 20, 1440, 1440};
+inline constexpr StaffKind flat{9840, 1440, 1980, 1890, 0, 1005, 1005};
+inline constexpr StaffKind sharp{9870, 1440, 1980, 1800, 30, 405, 405};
+inline constexpr StaffKind natural{9870, 1440, 2100, 2050, 30, 1280, 1305};
+// A dropped picture whose snapped Top lies above the first or below the second is parked off the staff.
+inline constexpr int highestDropTop = 8040;
+inline constexpr int lowestDropTop = 10080;
+// A note picture stands on the staff, to press its button and to be written, when its Left is greater.
+inline constexpr int noteOnStaffLeft = 1920;
 // Top of the palette row where pictures taken off the staff go.
 inline constexpr int paletteTop = 8400;
 // The slot UmistiNotu gives when no note picture is free.

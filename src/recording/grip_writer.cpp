@@ -7,6 +7,7 @@
 #include "platform/program_info.h"
 #include "platform/ui_services.h"
 #include "platform/xml_reader.h"
+#include "recording/entry_staff.h"
 #include "song/bass_messages.h"
 #include "song/form1.h"
 #include "song/grip_cursor.h"
@@ -24,8 +25,6 @@ constexpr int trebleButtons = 49;
 constexpr int bassButtons = 120;
 // The bass buttons are visited from this one to 120, then from 1 on.
 constexpr int firstBassVisited = 41;
-// A note picture stands on the entry staff when its Left is greater than this.
-constexpr int staffLeft = 1920;
 // The tone number of a name that is no tone of the instrument.
 constexpr int noTone = 99;
 
@@ -123,7 +122,7 @@ bool GripWriter::writeFromStaff(const QString& smer) {
         zacniRadek();
         for (int k = 0; k <= 4; ++k) {
             const PictureBox& note = f.picNota(k);
-            if (note.left() <= staffLeft)
+            if (note.left() <= staffKind::noteOnStaffLeft)
                 continue;
             const QString name = f.Zapis.ZjistiNotu(static_cast<qint16>(note.top()));
             if (name.isEmpty()) {

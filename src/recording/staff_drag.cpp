@@ -2,16 +2,13 @@
 
 #include "forms/pointer_drag.h"
 #include "music/tone_messages.h"
+#include "recording/entry_staff.h"
 #include "resources/artwork.h"
 #include "song/form1.h"
 #include "song/treble_layout.h"
 
 namespace {
-constexpr int step = 60;           // one diatonic step of the staff, in twips
-constexpr int staffTop = 8040;     // a snapped Top above this is off the staff, above it
-constexpr int staffBottom = 10080; // a snapped Top below this is off the staff, below it
-constexpr int parkTop = 8400;
-constexpr int onStaffLeft = 1920; // a note further right than this stands on the staff
+constexpr int step = 60; // one diatonic step of the staff, in twips
 constexpr int noTone = 99;
 } // namespace
 
@@ -45,34 +42,34 @@ void StaffDrag::wire(const ControlArray<PictureBox>& pictures, MouseDown handler
 void StaffDrag::picNota_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
     f.instrumentView.UvolniKnoflikNoty(static_cast<quint8>(Index));
     PictureBox& note = f.picNota(Index);
-    if (drop(note, {20, 2250, 1440, 1440}, X, Y) && note.left() > onStaffLeft)
+    if (drop(note, staffKind::note, X, Y) && note.left() > staffKind::noteOnStaffLeft)
         StiskniKnoflikNoty(static_cast<qint16>(Index));
 }
 
 void StaffDrag::picBecko_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
-    drop(f.picBecko(Index), {0, 1890, 1005, 1005}, X, Y);
+    drop(f.picBecko(Index), staffKind::flat, X, Y);
 }
 
 void StaffDrag::picKrizek_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
-    drop(f.picKrizek(Index), {30, 1800, 405, 405}, X, Y);
+    drop(f.picKrizek(Index), staffKind::sharp, X, Y);
 }
 
 void StaffDrag::picOdrazka_MouseDown(int Index, MouseButton /*Button*/, int X, int Y) {
-    drop(f.picOdrazka(Index), {30, 2050, 1280, 1305}, X, Y);
+    drop(f.picOdrazka(Index), staffKind::natural, X, Y);
 }
 
-bool StaffDrag::drop(PictureBox& p, const DropPlaces& places, int X, int Y) {
+bool StaffDrag::drop(PictureBox& p, const StaffKind& kind, int X, int Y) {
     TahniOvladac(p, X, Y);
-    p.setTop(snapTop(p.top(), places.snapOffset));
-    p.setLeft(places.dropLeft);
-    if (p.top() < staffTop) {
-        p.setTop(parkTop);
-        p.setLeft(places.parkAbove);
+    p.setTop(snapTop(p.top(), kind.snapOffset));
+    p.setLeft(kind.droppedLeft);
+    if (p.top() < staffKind::highestDropTop) {
+        p.setTop(staffKind::paletteTop);
+        p.setLeft(kind.parkedAboveLeft);
         return false;
     }
-    if (p.top() > staffBottom) {
-        p.setTop(parkTop);
-        p.setLeft(places.parkBelow);
+    if (p.top() > staffKind::lowestDropTop) {
+        p.setTop(staffKind::paletteTop);
+        p.setLeft(kind.parkedBelowLeft);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 class Form1;
 class PictureBox;
+struct StaffKind;
 
 // The Top a picture dropped at `top` snaps to: the nearest multiple of 60 twips (of two equally near, the
 // even multiple) plus the kind's `offset`.
@@ -33,17 +34,9 @@ private:
     // Sends the presses on `pictures` that start a drag to `handler`.
     void wire(const ControlArray<PictureBox>& pictures, MouseDown handler);
 
-    // Where a kind of picture lands after a drop.
-    struct DropPlaces {
-        int snapOffset; // added to the snapped multiple of 60
-        int dropLeft;   // Left on the staff
-        int parkAbove;  // Left when parked above the staff
-        int parkBelow;  // Left when parked below the staff
-    };
-
     // Carries picture `p` with the pointer from the press at X, Y, snaps it and parks it off the staff;
     // true when it stays on the staff.
-    static bool drop(PictureBox& p, const DropPlaces& places, int X, int Y);
+    static bool drop(PictureBox& p, const StaffKind& kind, int X, int Y);
 
     Form1& f;
 };

@@ -2,6 +2,7 @@
 
 #include "music/cls_noty.h"
 #include "music/staff_height.h"
+#include "music/tone_messages.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
 #include "platform/program_info.h"
@@ -34,10 +35,6 @@ void msgNoteNotRecognised() {
                           "kontaktujte firmu ") +
                program::contactText(),
            msg::Icon::Critical, QString());
-}
-
-void msgUnknownSemitone() {
-    msgBox(QStringLiteral("Neznámý půltón"), msg::Icon::None, QString());
 }
 
 // Asks what to do with tone `nazev` outside key `stupnice`; a flat or sharp is offered as it is, a natural
