@@ -254,6 +254,34 @@ TEST_F(StaffDragTest, NoteDraggedAwayFromItsSharpLeavesItForTheNextNote) {
     EXPECT_EQ(f.Zapis.CervenaNota1(), "27");
 }
 
+// --- With the treble entry ---
+
+TEST_F(StaffDragTest, NotePlacedByAButtonLeavesItsSharpWhenDraggedAway) {
+    click(f.lbl(fis2));
+    expectAt(f.picNota(0), 2250, topF2);
+    expectAt(f.picKrizek(0), 1980, topF2 - 110);
+    dropAt(f.picNota(0), 7980);
+    expectReleased(fis2);
+    EXPECT_EQ(f.Zapis.CervenaNota0(), "");
+    expectAt(f.picKrizek(0), 1980, topF2 - 110);
+    dropAt(f.picNota(1), topF2);
+    expectPressedFromStaff(fis2, "fis2,");
+}
+
+TEST_F(StaffDragTest, WithFiveNotesDroppedASixthButtonDrawsNoNote) {
+    const int tops[] = {topE2, topF2, topH1, 9140, 9080};
+    for (int s = 0; s <= 4; ++s)
+        dropAt(f.picNota(s), tops[s]);
+    click(f.lbl(13));
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Omezení !");
+    const char* records[] = {"25", "26", "20", "21", "23"};
+    for (int s = 0; s <= 4; ++s) {
+        expectAt(f.picNota(s), 2250, tops[s]);
+        EXPECT_EQ(f.Zapis.cervenaNota(s), records[s]);
+    }
+}
+
 // --- Release commands over what the staff holds ---
 
 TEST_F(StaffDragTest, NoteReleaseFreesTheButtonsDropsPressed) {
