@@ -4,6 +4,7 @@
 #include "excel/workbook.h"
 #include "song/form1.h"
 #include "song/module1.h"
+#include "support/silent_ui.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -30,6 +31,8 @@ void openSong(Form1& f) {
 }
 
 void BM_WriteGripFromButtons(benchmark::State& state) {
+    SilentUi silent;
+    UiServices* previous = setUi(&silent);
     Form1 f;
     f.startUp.PripravOkno();
     f.cmdStupnice.setCaption(QStringLiteral("D dur"));
@@ -54,8 +57,10 @@ void BM_WriteGripFromButtons(benchmark::State& state) {
     state.counters["median_ms"] = writes[writes.size() / 2];
     state.counters["p90_ms"] = writes[writes.size() * 9 / 10];
     state.counters["max_ms"] = writes.back();
+    state.counters["messages"] = silent.shown;
     aplikaceExcel().activeWorkbook().close();
     Module1::NazevSkladby.clear();
+    setUi(previous);
 }
 BENCHMARK(BM_WriteGripFromButtons)->Unit(benchmark::kMillisecond)->Iterations(3);
 
