@@ -92,12 +92,14 @@ TEST_F(StaffDragTest, NoteFollowsThePointerAndPressesTheButtonReadWhereItIsLetGo
     EXPECT_TRUE(ui.boxes.isEmpty());
 }
 
-TEST_F(StaffDragTest, AnyMouseButtonDrags) {
+// Sharps at 8850, 8970 and 9090 lie on odd ties (147.5, 149.5, 151.5 steps): a press reported twice would
+// snap them a step further.
+TEST_F(StaffDragTest, AnyMouseButtonDragsOncePerPress) {
     const std::pair<Qt::MouseButton, int> cases[] = {
         {Qt::LeftButton, 0}, {Qt::RightButton, 1}, {Qt::MiddleButton, 2}};
     for (const auto& [button, index] : cases) {
-        dropAt(f.picKrizek(index), 8850 + 60 * index, button);
-        expectAt(f.picKrizek(index), 1800, 8850 + 60 * index);
+        dropAt(f.picKrizek(index), 8850 + 120 * index, button);
+        expectAt(f.picKrizek(index), 1800, 8850 + 120 * index);
     }
 }
 
