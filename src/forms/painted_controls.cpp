@@ -3,25 +3,62 @@
 #include "forms/mouse_forwarder.h"
 #include "forms/twips.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <vector>
 
 namespace {
+
+// The painted controls whose look changed during the current command. A window's update request brings
+// them up to date first, so that they repaint in the same pass as everything else that changed.
+class RepaintQueue : public QObject {
+public:
+    static RepaintQueue& instance() {
+        static RepaintQueue queue;
+        return queue;
+    }
+
+    void add(PaintedControl* control, QWidget* window) {
+        if (pending_.empty())
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        pending_.push_back(control);
+    }
+
+    void remove(PaintedControl* control) { std::erase(pending_, control); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && !pending_.empty()) {
+            const std::vector<PaintedControl*> due = std::exchange(pending_, {});
+            for (PaintedControl* control : due)
+                control->bringUpToDate();
+        }
+        return false;
+    }
+
+private:
+    RepaintQueue() { QCoreApplication::instance()->installEventFilter(this); }
+
+    std::vector<PaintedControl*> pending_;
+};
 
 // The widget of a painted control: asks the control to draw itself.
 class PaintedWidget : public QWidget {
 public:
-    PaintedWidget(QWidget* parent, const PaintedControl& control) : QWidget(parent), control_(control) {}
+    PaintedWidget(QWidget* parent, PaintedControl& control) : QWidget(parent), control_(control) {}
 
 protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
+    void paintEvent(QPaintEvent* event) override {
+        control_.painting((QRegion(rect()) - event->region()).isEmpty());
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         control_.paint(painter, rect());
     }
 
 private:
-    const PaintedControl& control_;
+    PaintedControl& control_;
 };
 
 void paintBorder(QPainter& painter, const QRect& rect) {
@@ -38,6 +75,42 @@ PaintedControl::PaintedControl(QWidget* container, QString name, int index, OleC
     auto* widget = new PaintedWidget(container, *this);
     widget->installEventFilter(new MouseForwarder(widget, *this, true));
     attach(widget, hiding);
+}
+
+PaintedControl::~PaintedControl() {
+    if (pending_)
+        RepaintQueue::instance().remove(this);
+}
+
+PaintedControl::Look PaintedControl::look() const {
+    return {picture().name(), caption(), backColor(), foreColor()};
+}
+
+void PaintedControl::changedLook() {
+    if (pending_ || !widget())
+        return;
+    if (!widget()->isVisible()) {
+        shown_.reset();
+        return;
+    }
+    pending_ = true;
+    RepaintQueue::instance().add(this, widget()->window());
+}
+
+void PaintedControl::bringUpToDate() {
+    pending_ = false;
+    const Look now = look();
+    if (shown_ == now)
+        return;
+    shown_ = now;
+    repaint();
+}
+
+void PaintedControl::painting(bool whole) {
+    if (pending_)
+        shown_.reset();
+    else if (whole)
+        shown_ = look();
 }
 
 Image::Image(QWidget* container, QString name, int index)
@@ -59,11 +132,15 @@ void PictureBox::paint(QPainter& painter, const QRect& rect) const {
 }
 
 void PictureBox::setBorder(bool border) {
+    if (border == border_)
+        return;
     border_ = border;
     repaint();
 }
 
 void PictureBox::setTransparent(bool transparent) {
+    if (transparent == transparent_)
+        return;
     transparent_ = transparent;
     repaint();
 }
@@ -88,11 +165,15 @@ void Label::paint(QPainter& painter, const QRect& rect) const {
 }
 
 void Label::setAlignment(Qt::Alignment alignment) {
+    if (alignment == alignment_)
+        return;
     alignment_ = alignment;
     repaint();
 }
 
 void Label::setTransparent(bool transparent) {
+    if (transparent == transparent_)
+        return;
     transparent_ = transparent;
     repaint();
 }
@@ -103,6 +184,8 @@ void Label::setUseMnemonic(bool useMnemonic) {
 }
 
 void Label::setBorder(bool border) {
+    if (border == border_)
+        return;
     border_ = border;
     repaint();
 }

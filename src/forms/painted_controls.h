@@ -3,19 +3,46 @@
 #include "forms/control.h"
 
 #include <QWidget>
+#include <optional>
 
-// A control drawn by the layer itself: pictures, labels, lines and frames.
+// A control drawn by the layer itself: pictures, labels, lines and frames. A change of its picture,
+// caption or colours repaints it once the event loop runs, and only when it then looks otherwise than it
+// shows: a picture taken away and given back within one command costs nothing.
 class PaintedControl : public Control {
 public:
+    ~PaintedControl() override;
+
     // Draws the control into its widget's rectangle.
     virtual void paint(QPainter& painter, const QRect& rect) const = 0;
+
+    // Repaints the widget if its look changed since it was last brought up to date (the event loop's turn).
+    void bringUpToDate();
+    // Tells the control that its widget is being painted, the `whole` of it or a part: a look painted in
+    // the middle of a command is not taken for the one on screen, a whole one painted after it is.
+    void painting(bool whole);
 
 protected:
     PaintedControl(QWidget* container, QString name, int index, OleColor backColor, OleColor foreColor,
                    Hiding hiding = Hiding::Collapse);
-    void syncCaption() override { repaint(); }
-    void syncColors() override { repaint(); }
-    void syncPicture() override { repaint(); }
+    void syncCaption() override { changedLook(); }
+    void syncColors() override { changedLook(); }
+    void syncPicture() override { changedLook(); }
+
+private:
+    // What the common properties make the control look like.
+    struct Look {
+        QString picture;
+        QString caption;
+        OleColor back;
+        OleColor fore;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    // Asks for a repaint at the event loop's turn.
+    void changedLook();
+
+    std::optional<Look> shown_;
+    bool pending_ = false;
 };
 
 // A picture that fills its rectangle (an image control with stretch).

@@ -3,6 +3,7 @@
 #include "forms/standard_controls.h"
 #include "forms/timer.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,6 +18,24 @@ QSet<QRgb> innerColours(const Control& control) {
             colours.insert(image.pixel(x, y) & RGB_MASK);
     }
     return colours;
+}
+
+// Counts the paint events its widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+Picture plainPicture(const char* name) {
+    return Picture(QString::fromLatin1(name),
+                   [](QPainter& painter, const QRectF& target) { painter.fillRect(target, Qt::red); });
 }
 } // namespace
 
@@ -120,5 +139,40 @@ TEST(Controls, ABackColourShowsExactlyAndFlat) {
             EXPECT_EQ(innerColours(*control), QSet<QRgb>{c.shown})
                 << control->name().toStdString() << " " << std::hex << c.stored;
         }
+    }
+}
+
+TEST(Controls, APaintedControlRepaintsOnlyWhenACommandLeftItLookingOtherwise) {
+    struct Case {
+        const char* step;
+        std::vector<const char*> pictures; // set one after another within one command
+        std::vector<const char*> captions;
+        bool repainted;
+    };
+    const Case cases[] = {
+        {"the same picture", {"A"}, {}, false},
+        {"taken away and given back", {"B", "A"}, {}, false},
+        {"another picture", {"B"}, {}, true},
+        {"the same caption", {}, {"1"}, false},
+        {"caption cleared and written again", {}, {"", "1"}, false},
+        {"another caption", {}, {"2"}, true},
+    };
+    for (const Case& c : cases) {
+        QWidget container;
+        container.resize(200, 200);
+        Image image(&container, QStringLiteral("imgDiskant"), 1);
+        image.move(0, 0, 600, 570);
+        image.setPicture(plainPicture("A"));
+        image.setCaption(QStringLiteral("1"));
+        container.show();
+        QApplication::processEvents();
+        const PaintCount count(image.widget());
+        for (const char* name : c.pictures)
+            image.setPicture(plainPicture(name));
+        for (const char* caption : c.captions)
+            image.setCaption(QString::fromLatin1(caption));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(count.paints > 0, c.repainted) << c.step;
     }
 }
