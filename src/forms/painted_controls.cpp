@@ -21,8 +21,10 @@ public:
     }
 
     void add(PaintedControl* control, QWidget* window) {
-        if (pending_.empty())
+        if (pending_.empty()) {
+            QCoreApplication::instance()->installEventFilter(this);
             QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        }
         pending_.push_back(control);
     }
 
@@ -39,8 +41,6 @@ protected:
     }
 
 private:
-    RepaintQueue() { QCoreApplication::instance()->installEventFilter(this); }
-
     std::vector<PaintedControl*> pending_;
 };
 
