@@ -1,3 +1,5 @@
+#include "excel/format/biff_records.h"
+#include "excel/format/workbook_writer.h"
 #include "excel/format/xls_file.h"
 #include "support/xlrd_reader.h"
 
@@ -207,4 +209,36 @@ TEST(XlsKeeps, AddedSheetMovesTheReferencesToTheSheetsAfterIt) {
     EXPECT_EQ(back->activeSheet().activeRow(), 5);
     EXPECT_EQ(back->activeSheet().activeColumn(), 3);
     EXPECT_EQ(back->sheet(2).value(1, 1), Variant(QStringLiteral("tajné")));
+}
+
+// The font runs of a rich text follow its characters and go on in a CONTINUE record when the shared strings'
+// record is full: wherever the record ends, xlrd reads the text and its runs back.
+TEST(XlsKeeps, RichTextRunsOverARecordBoundary) {
+    QTemporaryDir dir;
+    const auto book = xls::load(fixturePath("formatted_song.xls"));
+    const QString richText = QStringLiteral("Ško-la hra");
+    const QJsonValue runs = xlrdLayout(
+        fixturePath("formatted_song.xls"))[QStringLiteral("sheets")][1][QStringLiteral("richText")];
+    ASSERT_FALSE(runs.toObject().isEmpty());
+    // Where the rich text's characters start in the data of the SST record, after a first text of `length`.
+    const auto richOffset = [&](int length) {
+        book->sheet(0).setValue(1, 1, QString(length, QLatin1Char('x')));
+        const QByteArray stream = writeWorkbookStream(*book);
+        biff::RecordReader records(stream, 0);
+        biff::Record sst = records.next();
+        while (sst.id != biff::Sst)
+            sst = records.next();
+        const QByteArray characters(reinterpret_cast<const char*>(richText.utf16()), richText.size() * 2);
+        return stream.indexOf(characters) - (sst.offset + 4);
+    };
+    const qsizetype shortOffset = richOffset(100);
+    for (int end = -6; end <= 34; end += 3) {
+        const int length = static_cast<int>(100 + biff::maxRecordData - end - shortOffset);
+        book->sheet(0).setValue(1, 1, QString(length, QLatin1Char('x')));
+        const QString path = dir.filePath(QStringLiteral("píseň%1.xls").arg(end));
+        xls::save(*book, path);
+        const QJsonObject sheet = xlrdLayout(path)[QStringLiteral("sheets")][1].toObject();
+        EXPECT_EQ(sheet[QStringLiteral("richText")], runs) << end;
+        EXPECT_EQ(sheet[QStringLiteral("cells")][QStringLiteral("2,1")][1], richText) << end;
+    }
 }

@@ -67,6 +67,7 @@ for index in range(book.nsheets):
         'columns': {str(c): [i.width, i.hidden, i.xf_index] for c, i in sheet.colinfo_map.items()},
         'rows': {str(r): [i.height, i.hidden, i.xf_index, i.has_default_height]
                  for r, i in sheet.rowinfo_map.items()},
+        'richText': {'%d,%d' % (r + 1, c + 1): runs for (r, c), runs in sheet.rich_text_runlist_map.items()},
         'cells': cells, 'formulas': kept_records(book._sh_abs_posn[index])})
 json.dump({'fonts': [font(f) for f in book.font_list], 'formats': [xf(x) for x in book.xf_list],
            'numberFormats': {str(k): v.format_str for k, v in book.format_map.items()},

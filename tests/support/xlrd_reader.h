@@ -17,7 +17,8 @@ struct XlrdSheet {
 std::vector<XlrdSheet> readWithXlrd(const QString& path);
 
 // What xlrd sees of a file's contents beyond the values: fonts, cell formats, number formats, references to
-// sheets, and per sheet its visibility, merged ranges, columns, rows, every cell as [type, value, format]
+// sheets, and per sheet its visibility, merged ranges, columns, rows, the font runs of rich texts, every cell
+// as [type, value, format]
 // keyed "row,column" (1-based), and its FORMULA records (and the SHRFMLA, ARRAY and TABLE records as
 // "shared") as stored. Fails the calling test when xlrd cannot read the file.
 QJsonObject xlrdLayout(const QString& path);

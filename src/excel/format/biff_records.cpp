@@ -122,13 +122,19 @@ QString ContinuedReader::characters(int count, std::uint8_t flags) {
     return text;
 }
 
-QString ContinuedReader::richString() {
+QString ContinuedReader::richString(QByteArray* runs) {
     const std::uint16_t count = u16();
     const std::uint8_t flags = u8();
-    const std::uint16_t runs = (flags & 0x08) ? u16() : 0;
+    const std::uint16_t runCount = (flags & 0x08) ? u16() : 0;
     const std::uint32_t extension = (flags & 0x04) ? u32() : 0;
     QString text = characters(count, flags);
-    skip(4u * runs);
+    if (runs) {
+        runs->clear();
+        for (std::uint32_t i = 0; i < 4u * runCount; ++i)
+            runs->append(static_cast<char>(u8()));
+    } else {
+        skip(4u * runCount);
+    }
     skip(extension);
     return text;
 }

@@ -144,8 +144,9 @@ public:
     // A string of `count` characters, one or two bytes each as `flags` says; a new flags byte starts each
     // part.
     QString characters(int count, std::uint8_t flags);
-    // Reads an XLUnicodeRichExtendedString (the SST form) with its header.
-    QString richString();
+    // Reads an XLUnicodeRichExtendedString (the SST form) with its header; its font runs, 4 bytes each, go to
+    // `runs` when given.
+    QString richString(QByteArray* runs = nullptr);
     bool atEnd();
 
 private:

@@ -14,14 +14,18 @@ void KeptCells::changed(int row, int column) {
     if (cells_.isEmpty())
         return;
     const auto found = cells_.find(key(row, column));
-    if (found != cells_.end())
+    if (found != cells_.end()) {
         found->records.clear();
+        found->runs.clear();
+    }
 }
 
 void KeptCells::cleared(const CellRect& rect) {
     for (auto it = cells_.begin(); it != cells_.end(); ++it) {
-        if (rect.contains(static_cast<int>(it.key() >> 8) + 1, static_cast<int>(it.key() & 0xFF) + 1))
+        if (rect.contains(static_cast<int>(it.key() >> 8) + 1, static_cast<int>(it.key() & 0xFF) + 1)) {
             it->records.clear();
+            it->runs.clear();
+        }
     }
 }
 

@@ -26,11 +26,13 @@ struct RawRecord {
 // formats of blank cells.
 class KeptCells {
 public:
-    // A cell's records or a blank cell's format.
+    // A cell's records, a blank cell's format, or the font runs of a cell's shared string.
     struct Cell {
         std::uint16_t format = defaultCellFormat;
         // The cell's records with their headers, written back as they are while the cell is unchanged.
         QByteArray records;
+        // The font runs (4 bytes each) of the cell's shared string, kept while the cell is unchanged.
+        QByteArray runs;
     };
 
     bool isEmpty() const { return cells_.isEmpty(); }
@@ -38,9 +40,9 @@ public:
     void keep(int row, int column, Cell cell) { cells_.insert(key(row, column), std::move(cell)); }
     // The kept cell at (row, column), or nothing.
     const Cell* find(int row, int column) const;
-    // Forgets the records of a cell the program changed; a blank keeps its format.
+    // Forgets the records and font runs of a cell the program changed; a blank keeps its format.
     void changed(int row, int column);
-    // Forgets the records of every cell of the rectangle.
+    // Forgets the records and font runs of every cell of the rectangle.
     void cleared(const CellRect& rect);
     // Every kept cell by ascending row and column.
     std::vector<std::pair<std::uint32_t, const Cell*>> ordered() const;

@@ -91,7 +91,7 @@ void Sheet::clear(const CellRect& rect) {
             return false;
         releaseText(cell);
         if (cell.format() != defaultCellFormat)
-            keptCells_.keep(cell.row(), cell.column(), {cell.format(), {}});
+            keptCells_.keep(cell.row(), cell.column(), {cell.format(), {}, {}});
         return true;
     });
     cells_.erase(kept, last);

@@ -3,6 +3,7 @@
 #include "excel/format/biff_records.h"
 #include "excel/format/formula_result.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -36,6 +37,8 @@ struct Globals {
     // Shared string i is text firstString + i of the pool.
     std::uint32_t firstString = 0;
     std::uint32_t stringCount = 0;
+    // The font runs of the shared strings that have them, by their index.
+    QHash<std::uint32_t, QByteArray> stringRuns;
     int activeTab = -1;
     qsizetype end = 0;
 };
@@ -115,8 +118,12 @@ void readSharedStrings(const Record& sst, RecordReader& records, TextPool& texts
     const std::uint32_t unique = reader.u32();
     globals.firstString = texts.size();
     globals.stringCount = 0;
-    for (; globals.stringCount < unique && !reader.atEnd(); ++globals.stringCount)
-        texts.append(reader.richString());
+    QByteArray runs;
+    for (; globals.stringCount < unique && !reader.atEnd(); ++globals.stringCount) {
+        texts.append(reader.richString(&runs));
+        if (!runs.isEmpty())
+            globals.stringRuns.insert(globals.stringCount, runs);
+    }
 }
 
 // Reads the globals; every record the component does not model goes to `kept`.
@@ -250,10 +257,11 @@ private:
     }
     // A cell holding `text`.
     void putText(QString text) { put(Cell::text(row_, column_, format_, texts_.append(std::move(text)))); }
-    // Keeps the records of a cell that the component does not model, or the format of a blank cell.
-    void keep(QByteArray records = {}) {
-        if (column_ <= maxColumns && (!records.isEmpty() || format_ != defaultCellFormat))
-            sheet_.keptCells().keep(row_, column_, {format_, std::move(records)});
+    // Keeps the records of a cell that the component does not model, the format of a blank cell, or the font
+    // runs of a cell's shared string.
+    void keep(QByteArray records = {}, QByteArray runs = {}) {
+        if (column_ <= maxColumns && (!records.isEmpty() || !runs.isEmpty() || format_ != defaultCellFormat))
+            sheet_.keptCells().keep(row_, column_, {format_, std::move(records), std::move(runs)});
     }
 
     void readRecord(const Record& record, RecordReader& records, qsizetype limit) {
@@ -265,6 +273,8 @@ private:
             if (index >= globals_.stringCount)
                 throw BadData{};
             put(Cell::text(row_, column_, format_, globals_.firstString + index));
+            if (globals_.stringRuns.contains(index))
+                keep({}, globals_.stringRuns.value(index));
             break;
         }
         case Label:

@@ -29,17 +29,32 @@ constexpr qsizetype minimumStreamSize = 4096;
 // The shared strings of a workbook and the index of each.
 struct SharedStrings {
     QStringList strings;
+    // The font runs of each string, empty for a plain one.
+    std::vector<QByteArray> runs;
+    // The plain strings, and the rich ones by their text and runs.
     QHash<QString, std::uint32_t> index;
+    QHash<std::pair<QString, QByteArray>, std::uint32_t> richIndex;
     std::uint32_t uses = 0;
 
-    std::uint32_t add(const QString& text) {
+    // The index of `text` with the font runs `fontRuns`, added when it is new.
+    std::uint32_t add(const QString& text, const QByteArray& fontRuns = {}) {
         ++uses;
-        const auto found = index.constFind(text);
-        if (found != index.constEnd())
+        if (fontRuns.isEmpty())
+            return find(index, text, text, fontRuns);
+        return find(richIndex, std::pair{text, fontRuns}, text, fontRuns);
+    }
+
+private:
+    template <typename Key>
+    std::uint32_t find(QHash<Key, std::uint32_t>& in, const Key& key, const QString& text,
+                       const QByteArray& fontRuns) {
+        const auto found = in.constFind(key);
+        if (found != in.constEnd())
             return *found;
         const auto position = static_cast<std::uint32_t>(strings.size());
-        index.insert(text, position);
+        in.insert(key, position);
         strings.append(text);
+        runs.push_back(fontRuns);
         return position;
     }
 };
@@ -154,16 +169,21 @@ std::vector<StringStart> writeSharedStrings(RecordWriter& out, const SharedStrin
         recordStart = out.position();
         out.begin(Continue);
     };
+    constexpr std::uint8_t hasRuns = 0x08;
+    constexpr int runSize = 4;
     for (qsizetype i = 0; i < shared.strings.size(); ++i) {
         const QString text = shared.strings[i].left(0xFFFF);
+        const QByteArray& runs = shared.runs[static_cast<std::size_t>(i)];
         const bool wide = !fitsInOneByte(text);
         const int charSize = wide ? 2 : 1;
-        if (out.room() < 3 + charSize)
+        if (out.room() < 5 + charSize)
             nextRecord();
         if (i % bucket == 0)
             starts.push_back({out.position(), static_cast<std::uint16_t>(out.position() - recordStart)});
         out.u16(static_cast<std::uint16_t>(text.size()));
-        out.u8(wide ? 1 : 0);
+        out.u8(static_cast<std::uint8_t>((wide ? 1 : 0) | (runs.isEmpty() ? 0 : hasRuns)));
+        if (!runs.isEmpty())
+            out.u16(static_cast<std::uint16_t>(runs.size() / runSize));
         qsizetype written = 0;
         while (written < text.size()) {
             const qsizetype count = charactersThatFit(text, written, out.room() / charSize);
@@ -174,6 +194,16 @@ std::vector<StringStart> writeSharedStrings(RecordWriter& out, const SharedStrin
             }
             out.characters(text, written, count, wide);
             written += count;
+        }
+        // The runs follow the characters; a CONTINUE record goes on with them between two runs.
+        for (qsizetype at = 0; at < runs.size();) {
+            const qsizetype count = std::min<qsizetype>(runs.size() - at, out.room() / runSize * runSize);
+            if (count == 0) {
+                nextRecord();
+                continue;
+            }
+            out.raw(QByteArrayView(runs).sliced(at, count));
+            at += count;
         }
     }
     out.end();
@@ -262,7 +292,7 @@ void writeValue(RecordWriter& out, const CellToWrite& at, const Sheet& sheet, Sh
         break;
     case CellKind::Text:
         writeCellHeader(out, LabelSst, at.row, at.column, cell.format());
-        out.u32(shared.add(sheet.value(cell).toText()));
+        out.u32(shared.add(sheet.value(cell).toText(), at.kept ? at.kept->runs : QByteArray()));
         break;
     case CellKind::Boolean:
     case CellKind::Error:
