@@ -1,3 +1,4 @@
+#include "excel/format/compound_file.h"
 #include "excel/range.h"
 #include "excel/workbook.h"
 #include "platform/program_info.h"
@@ -104,6 +105,33 @@ TEST_F(SongOpen, DamagedFileIsReportedAndTheWindowComesBack) {
     EXPECT_EQ(Module1::NazevSkladby, "");
     EXPECT_EQ(f.caption(), "Tonarka");
     EXPECT_TRUE(f.cmdEdit.enabled());
+}
+
+// A damaged copy of a song whose record lengths went out of step: refused as damaged, left on disk as it was.
+TEST_F(SongOpen, SongWithARecordOfTheWrongLengthIsRefusedAndLeftAsItWas) {
+    const QString path = home(QStringLiteral("Poškozená.xls"));
+    writeSong(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray song = file.readAll();
+    file.close();
+    QByteArray stream = excel::compound::readWorkbookStream(song)->bytes.toByteArray();
+    // The first shared-string cell says it is four bytes longer.
+    const qsizetype cell = stream.indexOf(QByteArray("\xFD\x00\x0A\x00", 4));
+    ASSERT_GT(cell, 0);
+    stream[cell + 2] = 0x0E;
+    const QByteArray damaged = *excel::compound::writeWorkbookFile(stream);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    open(path);
+    f.cmdEndEdit.click();
+
+    EXPECT_EQ(titles(), QStringList{"Pravděpodobně poškozený soubor."});
+    EXPECT_EQ(Module1::NazevSkladby, "");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
 }
 
 TEST_F(SongOpen, FirstRunStartsTheFileDialogInTheNearestExistingFolder) {
