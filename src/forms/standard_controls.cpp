@@ -15,8 +15,14 @@
 #include <qdrawutil.h>
 
 namespace {
-// Gives a widget the back and fore colours of its control.
+// Gives a widget the back and fore colours of its control. The desktop's button face and window text are
+// the application's own colours: the widget then keeps the application's palette, which lets the style
+// reuse what it drew for other widgets of the same size.
 void applyColors(QWidget* widget, QPalette::ColorRole backRole, OleColor back, OleColor fore) {
+    if (back == oleColor::buttonFace && fore == oleColor::windowText) {
+        widget->setPalette(QPalette());
+        return;
+    }
     QPalette palette = widget->palette();
     palette.setColor(backRole, oleColor::toQColor(back));
     // A disabled control keeps the style's greyed text, so the user sees that it cannot be used.
