@@ -77,3 +77,7 @@ int QtMediaCommands::close(const QString& path) {
     players_.erase(found);
     return Done;
 }
+
+MediaCommands* tonarkaMediaCommands() {
+    return new QtMediaCommands;
+}

@@ -24,3 +24,6 @@ private:
     // at its own end.
     std::map<QString, QPointer<QMediaPlayer>> players_;
 };
+
+// The sound module's entry, found by name when the module is loaded: new media commands of this kind.
+extern "C" Q_DECL_EXPORT MediaCommands* tonarkaMediaCommands();
