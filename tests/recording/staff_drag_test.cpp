@@ -22,12 +22,9 @@ protected:
 
     StaffDragTest() { f.show(); }
 
-    // Drags `picture` with the mouse towards the staff's notes and lets it go where it snaps to `snapped`.
+    // Drags `picture` with the mouse onto the staff and lets it go where it snaps to `snapped`.
     void dropAt(Control& picture, int snapped, Qt::MouseButton button = Qt::LeftButton) {
-        const int step = snapped - ((snapped % 60) + 60) % 60;
-        const int dy = step + picture.top() % 15 - picture.top();
-        const int dx = (2100 - picture.left()) / 15 * 15;
-        dragWithMouse(f, picture, {{dx / 30 * 15, dy / 30 * 15}, {dx, dy}}, button);
+        dropOnStaff(f, picture, snapped, button);
     }
     // Presses and releases the mouse on `picture` without moving it.
     void click(Control& picture, Qt::MouseButton button = Qt::LeftButton) {

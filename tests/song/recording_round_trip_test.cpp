@@ -1,6 +1,7 @@
 #include "song/module1.h"
 #include "song/songs_folder.h"
 #include "song_run.h"
+#include "support/pointer.h"
 #include "support/xlrd_reader.h"
 
 #include <QVariant>
@@ -44,7 +45,8 @@ std::map<QChar, QString> cellsOf(const Recorded& grip) {
     return cells;
 }
 
-TEST_F(RecordingRoundTrip, GripsRecordedInANewSongReadBackAfterReopening) {
+TEST_F(RecordingRoundTrip, GripsFromButtonsAndStaffReadBackAfterReopening) {
+    f.show();
     makeSongsFolder();
     ui.inputs.enqueue(QStringLiteral("Nahrávka"));
     f.cmdNovaSkladba.click();
@@ -71,9 +73,16 @@ TEST_F(RecordingRoundTrip, GripsRecordedInANewSongReadBackAfterReopening) {
     f.cmdUvolKnofl.click();
 
     f.cmdStupnice.setCaption(QStringLiteral("C dur"));
-    f.picNota(0).move(2250, 9020, 135, 110); // e2,
-    f.picNota(1).move(2250, 9560, 135, 110); // c1,
+    dropOnStaff(f, f.picNota(0), 9020); // e2,
+    dropOnStaff(f, f.picNota(1), 9560); // c1,
     f.cmdTlakNoty.click();
+    f.cmdUvolKnofl.click();
+
+    f.cmdStupnice.setCaption(QStringLiteral("D dur"));
+    dropOnStaff(f, f.picNota(0), 8960); // f2, read as fis2, in the key
+    dropOnStaff(f, f.picNota(1), 9260); // a1,
+    press({}, {32});
+    f.cmdTahNoty.click();
 
     f.cmdEndEdit.click();
     ASSERT_TRUE(ui.boxes.isEmpty()) << ui.boxes.front().title.toStdString();
@@ -82,17 +91,18 @@ TEST_F(RecordingRoundTrip, GripsRecordedInANewSongReadBackAfterReopening) {
         {{"g1,", "h1,", "d2,"}, "Tlak", {"C dur", "C"}, "l16;1\\l20;3\\", "G dur", {50}},
         {{"c1,", "b1,"}, "Tah", {"f"}, "", "F dur", {5}},
         {{"c1,", "e2,"}, "Tlak", {}, "", "C dur", {}},
+        {{"a1,", "fis2,"}, "Tah", {"D"}, "", "D dur", {32}},
     };
     const QString path = songsFolder::path() + QStringLiteral("/Nahrávka.xls");
     const auto sheets = readWithXlrd(path);
     ASSERT_FALSE(sheets.empty());
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 4; ++r)
         EXPECT_EQ(xlrdRow(sheets[0], r + 1), cellsOf(grips[r])) << "row " << r + 1;
-    EXPECT_TRUE(xlrdRow(sheets[0], 4).empty());
+    EXPECT_TRUE(xlrdRow(sheets[0], 5).empty());
 
     open(path);
     f.cmdPrvni.click();
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 4; ++r) {
         if (r > 0)
             f.cmdDalsi.click();
         const Recorded& grip = grips[r];

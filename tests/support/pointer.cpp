@@ -36,3 +36,10 @@ QList<QPoint> dragWithMouse(QWidget& window, Control& control, const QList<QPoin
         QCoreApplication::processEvents();
     return seen;
 }
+
+void dropOnStaff(QWidget& window, Control& picture, int snapped, Qt::MouseButton button) {
+    const int step = snapped - ((snapped % 60) + 60) % 60;
+    const int dy = step + picture.top() % 15 - picture.top();
+    const int dx = (2100 - picture.left()) / 15 * 15;
+    dragWithMouse(window, picture, {{dx / 30 * 15, dy / 30 * 15}, {dx, dy}}, button);
+}

@@ -13,3 +13,7 @@ class QWidget;
 // Left and Top seen after each move. An empty path is a click.
 QList<QPoint> dragWithMouse(QWidget& window, Control& control, const QList<QPoint>& pathTwips,
                             Qt::MouseButton button = Qt::LeftButton);
+
+// Drags a note or sign picture of the shown `window` with the mouse onto the entry staff and lets it go
+// where it snaps to Top `snapped`.
+void dropOnStaff(QWidget& window, Control& picture, int snapped, Qt::MouseButton button = Qt::LeftButton);
