@@ -19,15 +19,15 @@ MouseButton buttonOf(const QMouseEvent& event) {
 }
 } // namespace
 
-MouseForwarder::MouseForwarder(QObject* widget, Control& control, bool clickOnRelease)
-    : QObject(widget), control_(control), clickOnRelease_(clickOnRelease) {}
+MouseForwarder::MouseForwarder(Control& control, bool clickOnRelease)
+    : control_(control), clickOnRelease_(clickOnRelease) {}
 
-bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
+void MouseForwarder::forward(const QWidget& widget, const QEvent& event) {
+    const auto type = event.type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonDblClick)
-        return QObject::eventFilter(watched, event);
-    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        return;
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
     const QPoint at = mouse.position().toPoint();
     const int x = twips::fromPixels(at.x());
     const int y = twips::fromPixels(at.y());
@@ -46,8 +46,7 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
             control_.onMouseUp(button, x, y);
         if (std::exchange(afterDoubleClick_, false))
             break;
-        if (clickOnRelease_ && button == MouseButton::Left && control_.onClick &&
-            static_cast<QWidget*>(watched)->rect().contains(at))
+        if (clickOnRelease_ && button == MouseButton::Left && control_.onClick && widget.rect().contains(at))
             control_.onClick();
         break;
     case QEvent::MouseButtonDblClick:
@@ -58,5 +57,4 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return false;
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QObject>
-
 class Control;
+class QEvent;
+class QWidget;
 
 // Reports a widget's mouse presses, moves, releases and double clicks to the control's events; the widget
-// owns it.
-class MouseForwarder : public QObject {
+// holds it and hands it every event before handling the event itself.
+class MouseForwarder {
 public:
-    MouseForwarder(QObject* widget, Control& control, bool clickOnRelease);
+    MouseForwarder(Control& control, bool clickOnRelease);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Reports `event` of `widget` to the control when it is one of the mouse events.
+    void forward(const QWidget& widget, const QEvent& event);
 
 private:
     Control& control_;

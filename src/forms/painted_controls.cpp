@@ -44,12 +44,18 @@ private:
     std::vector<PaintedControl*> pending_;
 };
 
-// The widget of a painted control: asks the control to draw itself.
+// The widget of a painted control: asks the control to draw itself and reports its mouse events.
 class PaintedWidget : public QWidget {
 public:
-    PaintedWidget(QWidget* parent, PaintedControl& control) : QWidget(parent), control_(control) {}
+    PaintedWidget(QWidget* parent, PaintedControl& control)
+        : QWidget(parent), control_(control), mouse_(control, true) {}
 
 protected:
+    bool event(QEvent* event) override {
+        mouse_.forward(*this, *event);
+        return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         control_.painting((QRegion(rect()) - event->region()).isEmpty());
         QPainter painter(this);
@@ -59,6 +65,7 @@ protected:
 
 private:
     PaintedControl& control_;
+    MouseForwarder mouse_;
 };
 
 void paintBorder(QPainter& painter, const QRect& rect) {
@@ -72,9 +79,7 @@ void paintBorder(QPainter& painter, const QRect& rect) {
 PaintedControl::PaintedControl(QWidget* container, QString name, int index, OleColor backColor,
                                OleColor foreColor, Hiding hiding)
     : Control(std::move(name), index, backColor, foreColor) {
-    auto* widget = new PaintedWidget(container, *this);
-    widget->installEventFilter(new MouseForwarder(widget, *this, true));
-    attach(widget, hiding);
+    attach(new PaintedWidget(container, *this), hiding);
 }
 
 PaintedControl::~PaintedControl() {

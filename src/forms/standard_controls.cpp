@@ -34,12 +34,18 @@ void applyColors(QWidget* widget, QPalette::ColorRole backRole, OleColor back, O
 }
 
 // The widget of a command button: the style's face in the default colour, any other back colour exactly
-// as it is, flat, inside a thin raised or sunken edge.
+// as it is, flat, inside a thin raised or sunken edge; reports its mouse events.
 class ButtonWidget : public QPushButton {
 public:
-    ButtonWidget(QWidget* parent, const CommandButton& control) : QPushButton(parent), control_(control) {}
+    ButtonWidget(QWidget* parent, CommandButton& control)
+        : QPushButton(parent), control_(control), mouse_(control, false) {}
 
 protected:
+    bool event(QEvent* event) override {
+        mouse_.forward(*this, *event);
+        return QPushButton::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         if (control_.backColor() == oleColor::buttonFace) {
             QPushButton::paintEvent(event);
@@ -61,6 +67,7 @@ protected:
 
 private:
     const CommandButton& control_;
+    MouseForwarder mouse_;
 };
 } // namespace
 
@@ -68,7 +75,6 @@ CommandButton::CommandButton(QWidget* container, QString name, int index)
     : Control(std::move(name), index, oleColor::buttonFace, oleColor::windowText),
       button_(new ButtonWidget(container, *this)) {
     button_->setFocusPolicy(Qt::TabFocus);
-    button_->installEventFilter(new MouseForwarder(button_, *this, false));
     QObject::connect(button_, &QPushButton::clicked, [this] {
         if (onClick)
             onClick();
