@@ -1,8 +1,9 @@
 #include "forms/design_font.h"
 
+#include "forms/design_style.h"
+
 #include <QApplication>
 #include <QStringList>
-#include <QStyleFactory>
 
 QFont designFont() {
     QFont font;
@@ -14,6 +15,6 @@ QFont designFont() {
 }
 
 void applyDesignLook() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new DesignStyle);
     QApplication::setFont(designFont());
 }
