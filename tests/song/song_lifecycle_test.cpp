@@ -135,9 +135,16 @@ TEST_F(SongOpen, SongWithARecordOfTheWrongLengthIsRefusedAndLeftAsItWas) {
 }
 
 TEST_F(SongOpen, FirstRunStartsTheFileDialogInTheNearestExistingFolder) {
+    // As at a first start: the component runs with the songs folder, not made yet, as its default.
     ASSERT_FALSE(QFileInfo::exists(songsFolder::path()));
+    const QString previousDefault = aplikaceExcel().defaultFilePath();
+    aplikaceExcel().setDefaultFilePath(songsFolder::path());
+    Module1::AplikaceExcel->quit();
+    Module1::AplikaceExcel = excel::createApplication();
+
     ui.files.enqueue(std::nullopt);
     f.cmdEdit.click();
+    aplikaceExcel().setDefaultFilePath(previousDefault);
     ASSERT_EQ(ui.fileFolders.size(), 1);
     EXPECT_EQ(ui.fileFolders[0], QDir::cleanPath(home(QString())));
 }
