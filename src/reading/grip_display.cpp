@@ -11,7 +11,6 @@
 #include "song/grip_row.h"
 #include "song/instrument_view.h"
 #include "song/module1.h"
-#include "song/treble_layout.h"
 
 #include <cmath>
 
@@ -19,11 +18,6 @@ namespace {
 constexpr OleColor pushKey = 0x800080;
 constexpr OleColor pullKey = 0xC00000;
 constexpr int maxNotes = 5;
-
-// The index of a face in a two-face pool: the button's Tag, 0 light or 1 dark.
-int faceIndex(const Control& face) {
-    return face.tag().toInt();
-}
 
 // The button number of a fingering mark as a whole number 0..255: failure 13 when it is no number, 6 when
 // it lies outside.
@@ -149,14 +143,9 @@ bool GripDisplay::zobrazTony(bool tlak) {
 }
 
 void GripDisplay::rozsvitKnoflik(int n, bool tlak) {
-    Image& face = f.imgDiskant(n);
-    face.setPicture((tlak ? f.imgKnofTlakTmavy : f.imgKnofTahTmavy)(faceIndex(face)).picture());
+    f.instrumentView.NastavTvar(n, tlak ? f.imgKnofTlakTmavy : f.imgKnofTahTmavy,
+                                tlak ? f.imgKnofTlakSvetly : f.imgKnofTahSvetly);
     f.cmdKlavesa(n).setBackColor(tlak ? pushKey : pullKey);
-    if (treble::hasDuplicate(n)) {
-        Image& duplicate = f.imgDiskantPom(n);
-        duplicate.setPicture(
-            (tlak ? f.imgKnofTlakSvetly : f.imgKnofTahSvetly)(faceIndex(duplicate)).picture());
-    }
 }
 
 void GripDisplay::nakresliNotu(const clsNoty& noty, const QString& tone, int& note, int& sign) {

@@ -8,13 +8,8 @@
 #include "platform/program_info.h"
 #include "platform/ui_services.h"
 #include "song/form1.h"
-#include "song/treble_layout.h"
 
 namespace {
-// The index of a face in a two-face pool: the button's Tag, 0 light or 1 dark.
-int faceIndex(const Control& face) {
-    return face.tag().toInt();
-}
 
 void msgMissingPicture(const Failure& failure) {
     msgBox(
@@ -109,12 +104,7 @@ void TrebleEntry::lblSynchro_Click(int Index) {
 }
 
 void TrebleEntry::stiskni(int Index) {
-    Image& face = f.imgDiskant(Index);
-    face.setPicture(f.imgKnofCerv(faceIndex(face)).picture());
-    if (treble::hasDuplicate(Index)) {
-        Image& duplicate = f.imgDiskantPom(Index);
-        duplicate.setPicture(f.imgKnofCerv(faceIndex(duplicate)).picture());
-    }
+    f.instrumentView.NastavTvar(Index, f.imgKnofCerv, f.imgKnofCerv);
     f.lbl(Index).setTag(QStringLiteral("1"));
     f.cmdKlavesa(Index).setBackColor(oleColor::red);
     ZobrazNotuKnofliku(Index);

@@ -75,16 +75,22 @@ void InstrumentView::UvolniIntervaly() {
     }
 }
 
-void InstrumentView::UvolniKnoflik(int cisloKnofliku) {
-    Image& face = f.imgDiskant(cisloKnofliku);
-    face.setPicture(f.imgKnoflikVol(faceIndex(face)).picture());
-    if (treble::hasDuplicate(cisloKnofliku)) {
-        Image& duplicate = f.imgDiskantPom(cisloKnofliku);
-        duplicate.setPicture(f.imgKnoflikVol(faceIndex(duplicate)).picture());
+void InstrumentView::NastavTvar(int n, const ControlArray<Image>& pool,
+                                const ControlArray<Image>& duplicatePool) {
+    Image& face = f.imgDiskant(n);
+    face.setPicture(pool(faceIndex(face)).picture());
+    if (treble::hasDuplicate(n)) {
+        Image& duplicate = f.imgDiskantPom(n);
+        duplicate.setPicture(duplicatePool(faceIndex(duplicate)).picture());
     }
+}
+
+void InstrumentView::UvolniKnoflik(int cisloKnofliku) {
+    NastavTvar(cisloKnofliku, f.imgKnoflikVol, f.imgKnoflikVol);
     f.lbl(cisloKnofliku).setTag(QStringLiteral("0"));
     f.cmdKlavesa(cisloKnofliku)
-        .setBackColor(faceIndex(face) == 0 ? oleColor::captionText : oleColor::windowText);
+        .setBackColor(faceIndex(f.imgDiskant(cisloKnofliku)) == 0 ? oleColor::captionText
+                                                                  : oleColor::windowText);
     f.lblTonKlav(cisloKnofliku).setCaption(QString());
 }
 

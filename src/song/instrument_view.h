@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/control_array.h"
+#include "forms/painted_controls.h"
+
 #include <QtGlobal>
 
 class Form1;
@@ -26,6 +29,9 @@ public:
     void UvolniBasy();
     // Every interval button back to rest: no colour, no target, enabled.
     void UvolniIntervaly();
+    // Gives button `n` the face of `pool` and its duplicate the face of `duplicatePool`, each in its own
+    // light or dark variant.
+    void NastavTvar(int n, const ControlArray<Image>& pool, const ControlArray<Image>& duplicatePool);
     // Gives button `cisloKnofliku` its released look (free faces, unpressed, key at rest, no tone name),
     // leaving the entry staff as it is.
     void UvolniKnoflik(int cisloKnofliku);
