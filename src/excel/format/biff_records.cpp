@@ -230,4 +230,15 @@ bool fitsInOneByte(const QString& text) {
     return true;
 }
 
+void writeBof(RecordWriter& out, std::uint16_t type) {
+    out.begin(Bof);
+    out.u16(biff8Version);
+    out.u16(type);
+    out.u16(0x0DBB);
+    out.u16(0x07CC);
+    out.u32(0x000100C1);
+    out.u32(0x00000406);
+    out.end();
+}
+
 } // namespace excel::biff

@@ -202,6 +202,9 @@ private:
     qsizetype start_ = -1;
 };
 
+// Writes the BOF record that opens a substream of the given type.
+void writeBof(RecordWriter& out, std::uint16_t type);
+
 // True when every character of `text` fits in one byte (Latin-1).
 bool fitsInOneByte(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "excel/format/workbook_writer.h"
 
+#include "excel/format/biff_records.h"
 #include "excel/format/shared_strings_writer.h"
 #include "excel/format/worksheet_writer.h"
 
@@ -9,17 +10,6 @@
 namespace excel {
 
 using namespace biff;
-
-void writeBof(RecordWriter& out, std::uint16_t type) {
-    out.begin(Bof);
-    out.u16(biff8Version);
-    out.u16(type);
-    out.u16(0x0DBB);
-    out.u16(0x07CC);
-    out.u32(0x000100C1);
-    out.u32(0x00000406);
-    out.end();
-}
 
 namespace {
 

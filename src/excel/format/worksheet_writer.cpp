@@ -1,7 +1,6 @@
 #include "excel/format/worksheet_writer.h"
 
 #include "excel/format/formula_result.h"
-#include "excel/format/workbook_writer.h"
 
 #include <QtEndian>
 #include <algorithm>
