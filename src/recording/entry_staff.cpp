@@ -48,7 +48,7 @@ void placeFirstFree(const ControlArray<PictureBox>& pictures, const StaffKind& k
 
 // Puts `picture` in the palette row at `left`.
 void park(PictureBox& picture, int left) {
-    picture.setTop(staffKind::paletteTop);
+    picture.setTop(paletteTop);
     picture.setLeft(left);
 }
 

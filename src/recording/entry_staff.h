@@ -35,8 +35,6 @@ inline constexpr int highestDropTop = 8040;
 inline constexpr int lowestDropTop = 10080;
 // A note picture stands on the staff, to press its button and to be written, when its Left is greater.
 inline constexpr int noteOnStaffLeft = 1920;
-// Top of the palette row where pictures taken off the staff go.
-inline constexpr int paletteTop = 8400;
 // The slot UmistiNotu gives when no note picture is free.
 inline constexpr qint16 noSlot = 9;
 } // namespace staffKind

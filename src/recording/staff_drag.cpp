@@ -63,12 +63,12 @@ bool StaffDrag::drop(PictureBox& p, const StaffKind& kind, int X, int Y) {
     p.setTop(snapTop(p.top(), kind.snapOffset));
     p.setLeft(kind.droppedLeft);
     if (p.top() < staffKind::highestDropTop) {
-        p.setTop(staffKind::paletteTop);
+        p.setTop(paletteTop);
         p.setLeft(kind.parkedAboveLeft);
         return false;
     }
     if (p.top() > staffKind::lowestDropTop) {
-        p.setTop(staffKind::paletteTop);
+        p.setTop(paletteTop);
         p.setLeft(kind.parkedBelowLeft);
         return false;
     }

@@ -38,11 +38,12 @@ PaletteKind paletteKind(const QString& name) {
     if (name == QLatin1String("picNota"))
         return {pictureSize::entryNote, 8520, {1440, 1560, 1680, 1515, 1635}, notePicture()};
     if (name == QLatin1String("picBecko"))
-        return {pictureSize::flat, 8400, {1080, 990, 900, 810, 720, 720, 810}, flatPicture()};
+        return {pictureSize::flat, paletteTop, {1080, 990, 900, 810, 720, 720, 810}, flatPicture()};
     if (name == QLatin1String("picKrizek"))
-        return {pictureSize::sharp, 8400, {480, 390, 300, 210, 120, 210, 120}, sharpPicture()};
+        return {pictureSize::sharp, paletteTop, {480, 390, 300, 210, 120, 210, 120}, sharpPicture()};
     if (name == QLatin1String("picOdrazka"))
-        return {pictureSize::natural, 8400, {1200, 1280, 1280, 1200, 1280, 1200, 1280}, naturalPicture()};
+        return {
+            pictureSize::natural, paletteTop, {1200, 1280, 1280, 1200, 1280, 1200, 1280}, naturalPicture()};
     if (name == QLatin1String("picBeckoStup"))
         return {pictureSize::flat, 7560, {1080, 990, 900, 810, 720, 630, 540}, flatPicture()};
     return {pictureSize::sharp, 7680, {480, 390, 300, 210, 120, 30, -60}, sharpPicture()}; // picKrizekStup
@@ -101,7 +102,7 @@ ControlArray<PictureBox> Form1::makePalette(const QString& name, int count) {
     ControlArray<PictureBox> palette;
     for (int i = 0; i < count; ++i) {
         auto& picture = palette.add(i, std::make_unique<PictureBox>(client(), name, i));
-        const int top = name == QLatin1String("picNota") && i >= 3 ? 8400 : kind.top;
+        const int top = name == QLatin1String("picNota") && i >= 3 ? paletteTop : kind.top;
         picture.move(kind.lefts[static_cast<size_t>(i)], top, kind.size.width(), kind.size.height());
         picture.setPicture(kind.picture);
     }

@@ -4,7 +4,6 @@
 #include "song/treble_layout.h"
 
 namespace {
-constexpr int paletteTop = 8400;
 constexpr int slotCount = 5;
 constexpr int intervalCount = 14;
 

@@ -15,6 +15,9 @@ inline constexpr int flat = 9840;
 inline constexpr int sharp = 9880;
 } // namespace readGripRest
 
+// Top of the palette row of the entry staff's notes 3 and 4, flats, sharps and naturals.
+inline constexpr int paletteTop = 8400;
+
 // The resets and releases of the instrument view that reading a grip and entering one both use: treble
 // buttons, piano keys, basses, interval buttons, the entry staff's pictures and its slot records.
 class InstrumentView {
