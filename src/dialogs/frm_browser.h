@@ -20,8 +20,8 @@ public:
 
     Toolbar tbToolBar{client(), QStringLiteral("tbToolBar")};
     PictureBox picAddress{client(), QStringLiteral("picAddress")};
-    Label lblAddress{picAddress.widget(), QStringLiteral("lblAddress")};
-    ComboBox cboAddress{picAddress.widget(), QStringLiteral("cboAddress")};
+    Label lblAddress{picAddress.container(), QStringLiteral("lblAddress")};
+    ComboBox cboAddress{picAddress.container(), QStringLiteral("cboAddress")};
     WebBrowser brwWebBrowser{client(), QStringLiteral("brwWebBrowser")};
     Timer timTimer;
 

@@ -13,19 +13,47 @@ void Control::attach(QWidget* widget, Hiding hiding) {
     widget_ = widget;
     hiding_ = hiding;
     font_ = widget->font();
-    place();
+    syncPlace();
     syncCaption();
     syncColors();
     syncPicture();
     widget->setVisible(visible_ || hiding_ == Hiding::Collapse);
 }
 
-void Control::place() {
-    if (!widget_)
-        return;
-    const int shown = collapsed() ? 0 : 1;
-    widget_->setGeometry(twips::toPixels(left_), twips::toPixels(top_), shown * twips::toPixels(width_),
-                         shown * twips::toPixels(height_));
+QRect Control::pixelRect() const {
+    return {twips::toPixels(left_), twips::toPixels(top_), twips::toPixels(width_), twips::toPixels(height_)};
+}
+
+QRect Control::rectInHost() const {
+    return widget_ ? widget_->rect() : QRect();
+}
+
+// Places the widget at the control's pixels, with no size while a collapsing control is hidden.
+void Control::syncPlace() {
+    if (widget_)
+        widget_->setGeometry(collapsed() ? QRect(pixelRect().topLeft(), QSize(0, 0)) : pixelRect());
+}
+
+void Control::syncVisible() {
+    if (hiding_ == Hiding::Collapse)
+        syncPlace();
+    else if (widget_)
+        widget_->setVisible(visible_);
+}
+
+void Control::syncEnabled() {
+    if (widget_)
+        widget_->setEnabled(enabled_);
+}
+
+void Control::syncFont() {
+    if (widget_)
+        widget_->setFont(font_);
+}
+
+void Control::syncToolTip() {
+    if (widget_)
+        widget_->setToolTip(toolTip_);
 }
 
 void Control::move(int left, int top, int width, int height) {
@@ -36,7 +64,7 @@ void Control::move(int left, int top, int width, int height) {
     width_ = width;
     height_ = height;
     if (!collapsed())
-        place();
+        syncPlace();
 }
 
 void Control::setCaption(const QString& caption) {
@@ -50,18 +78,14 @@ void Control::setVisible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
-    if (hiding_ == Hiding::Collapse)
-        place();
-    else if (widget_)
-        widget_->setVisible(visible);
+    syncVisible();
 }
 
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    if (widget_)
-        widget_->setEnabled(enabled);
+    syncEnabled();
 }
 
 void Control::setBackColor(OleColor color) {
@@ -80,14 +104,12 @@ void Control::setForeColor(OleColor color) {
 
 void Control::setFont(const QFont& font) {
     font_ = font;
-    if (widget_)
-        widget_->setFont(font);
+    syncFont();
 }
 
 void Control::setToolTipText(const QString& text) {
     toolTip_ = text;
-    if (widget_)
-        widget_->setToolTip(text);
+    syncToolTip();
 }
 
 void Control::setPicture(const Picture& picture) {

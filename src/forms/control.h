@@ -12,8 +12,8 @@
 // Mouse buttons as the window's mouse events report them.
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
-// A control of a window: its place and size in whole twips, its look and its events, with a Qt widget in
-// step.
+// A control of a window: its place and size in whole twips, its look and its events. A windowed control
+// has a Qt widget of its own, kept in step; a windowless one is drawn by its container.
 class Control {
 public:
     virtual ~Control();
@@ -33,6 +33,8 @@ public:
     void setWidth(int value) { move(left_, top_, value, height_); }
     void setHeight(int value) { move(left_, top_, width_, value); }
     void move(int left, int top, int width, int height);
+    // The control's rectangle in pixels within its container.
+    QRect pixelRect() const;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -54,9 +56,14 @@ public:
     void setPicture(const Picture& picture);
 
     // Puts the control in front of its siblings.
-    void bringToFront();
+    virtual void bringToFront();
 
+    // The control's own widget; none for a windowless control.
     QWidget* widget() const { return widget_; }
+    // The widget that shows the control and receives its mouse events: its own, or the container that
+    // draws it; and the control's rectangle in that widget's pixels.
+    virtual QWidget* host() const { return widget_; }
+    virtual QRect rectInHost() const;
 
     // Events, wired by the window to its handlers. Mouse positions are twips within the control.
     std::function<void()> onClick;
@@ -73,15 +80,18 @@ protected:
     Control(QString name, int index, OleColor backColor, OleColor foreColor);
     // Takes the widget that shows this control and brings it in step with the properties.
     void attach(QWidget* widget, Hiding hiding = Hiding::Hide);
-    // Called after a property changed so the widget shows it.
+    // Called after a property changed so the screen shows it; by default the widget is kept in step.
     virtual void syncCaption() {}
     virtual void syncColors() {}
     virtual void syncPicture() {}
-    void repaint();
+    virtual void syncPlace();
+    virtual void syncVisible();
+    virtual void syncEnabled();
+    virtual void syncFont();
+    virtual void syncToolTip();
+    virtual void repaint();
 
 private:
-    // Places the widget at the control's pixels, with no size while a collapsing control is hidden.
-    void place();
     bool collapsed() const { return hiding_ == Hiding::Collapse && !visible_; }
 
     QString name_;

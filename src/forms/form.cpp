@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+Form::Form(QWidget* parent) : QMainWindow(parent), client_(new ControlContainer(this)) {
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
 }

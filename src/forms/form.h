@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/control_container.h"
 #include "forms/menu_item.h"
 
 #include <QMainWindow>
@@ -13,7 +14,7 @@ public:
     explicit Form(QWidget* parent = nullptr);
 
     // The client area, container of the window's own controls.
-    QWidget* client() const { return client_; }
+    ControlContainer* client() const { return client_; }
     // Sizes the client area in twips.
     void setClientSize(int widthTwips, int heightTwips);
     // Sizes the client area in twips and lets the user resize the window.
@@ -41,5 +42,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* client_;
+    ControlContainer* client_;
 };

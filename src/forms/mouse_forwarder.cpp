@@ -4,7 +4,7 @@
 #include "forms/twips.h"
 
 #include <QMouseEvent>
-#include <QWidget>
+#include <QRect>
 #include <utility>
 
 namespace {
@@ -22,15 +22,15 @@ MouseButton buttonOf(const QMouseEvent& event) {
 MouseForwarder::MouseForwarder(Control& control, bool clickOnRelease)
     : control_(control), clickOnRelease_(clickOnRelease) {}
 
-void MouseForwarder::forward(const QWidget& widget, const QEvent& event) {
+void MouseForwarder::forward(const QEvent& event, const QRect& area) {
     const auto type = event.type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonDblClick)
         return;
     const auto& mouse = static_cast<const QMouseEvent&>(event);
     const QPoint at = mouse.position().toPoint();
-    const int x = twips::fromPixels(at.x());
-    const int y = twips::fromPixels(at.y());
+    const int x = twips::fromPixels(at.x() - area.left());
+    const int y = twips::fromPixels(at.y() - area.top());
     const MouseButton button = buttonOf(mouse);
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -46,7 +46,7 @@ void MouseForwarder::forward(const QWidget& widget, const QEvent& event) {
             control_.onMouseUp(button, x, y);
         if (std::exchange(afterDoubleClick_, false))
             break;
-        if (clickOnRelease_ && button == MouseButton::Left && control_.onClick && widget.rect().contains(at))
+        if (clickOnRelease_ && button == MouseButton::Left && control_.onClick && area.contains(at))
             control_.onClick();
         break;
     case QEvent::MouseButtonDblClick:

@@ -2,16 +2,17 @@
 
 class Control;
 class QEvent;
-class QWidget;
+class QRect;
 
-// Reports a widget's mouse presses, moves, releases and double clicks to the control's events; the widget
-// holds it and hands it every event before handling the event itself.
+// Reports mouse presses, moves, releases and double clicks to a control's events; the widget that receives
+// them (the control's own, or the container that draws it) hands it every event meant for the control.
 class MouseForwarder {
 public:
     MouseForwarder(Control& control, bool clickOnRelease);
 
-    // Reports `event` of `widget` to the control when it is one of the mouse events.
-    void forward(const QWidget& widget, const QEvent& event);
+    // Reports `event` to the control when it is one of the mouse events; `area` is the control's rectangle
+    // in the coordinates of the event's position.
+    void forward(const QEvent& event, const QRect& area);
 
 private:
     Control& control_;

@@ -44,22 +44,23 @@ private:
     std::vector<PaintedControl*> pending_;
 };
 
-// The widget of a painted control: asks the control to draw itself and reports its mouse events.
-class PaintedWidget : public QWidget {
+// The widget of a painted container: draws the control as its own look below its controls and reports its
+// mouse events.
+class PaintedWidget : public ControlContainer {
 public:
     PaintedWidget(QWidget* parent, PaintedControl& control)
-        : QWidget(parent), control_(control), mouse_(control, true) {}
+        : ControlContainer(parent), control_(control), mouse_(control, true) {}
 
 protected:
     bool event(QEvent* event) override {
-        mouse_.forward(*this, *event);
+        if (takeForControls(event))
+            return true;
+        mouse_.forward(*event, rect());
         return QWidget::event(event);
     }
 
-    void paintEvent(QPaintEvent* event) override {
-        control_.painting((QRegion(rect()) - event->region()).isEmpty());
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
+    void paintOwn(QPainter& painter, const QRegion& region) override {
+        control_.painting((QRegion(rect()) - region).isEmpty());
         control_.paint(painter, rect());
     }
 
@@ -76,11 +77,8 @@ void paintBorder(QPainter& painter, const QRect& rect) {
 
 } // namespace
 
-PaintedControl::PaintedControl(QWidget* container, QString name, int index, OleColor backColor,
-                               OleColor foreColor, Hiding hiding)
-    : Control(std::move(name), index, backColor, foreColor) {
-    attach(new PaintedWidget(container, *this), hiding);
-}
+PaintedControl::PaintedControl(QString name, int index, OleColor backColor, OleColor foreColor)
+    : Control(std::move(name), index, backColor, foreColor) {}
 
 PaintedControl::~PaintedControl() {
     if (pending_)
@@ -88,18 +86,22 @@ PaintedControl::~PaintedControl() {
 }
 
 PaintedControl::Look PaintedControl::look() const {
-    return {picture().name(), caption(), backColor(), foreColor()};
+    return {picture().name(), caption(), backColor(), foreColor(), shownArea()};
+}
+
+bool PaintedControl::onScreen() const {
+    return widget() && widget()->isVisible();
 }
 
 void PaintedControl::changedLook() {
-    if (pending_ || !widget())
+    if (pending_)
         return;
-    if (!widget()->isVisible()) {
+    if (!onScreen()) {
         shown_.reset();
         return;
     }
     pending_ = true;
-    RepaintQueue::instance().add(this, widget()->window());
+    RepaintQueue::instance().add(this, host()->window());
 }
 
 void PaintedControl::bringUpToDate() {
@@ -107,26 +109,89 @@ void PaintedControl::bringUpToDate() {
     const Look now = look();
     if (shown_ == now)
         return;
+    const QRect before = shown_ ? shown_->area : QRect();
     shown_ = now;
+    refresh(before);
+}
+
+void PaintedControl::refresh(const QRect& /*before*/) {
     repaint();
 }
 
 void PaintedControl::painting(bool whole) {
-    if (pending_)
-        shown_.reset();
-    else if (whole)
+    if (pending_) {
+        if (shown_)
+            shown_->stale = true;
+    } else if (whole) {
         shown_ = look();
+    }
 }
 
-Image::Image(QWidget* container, QString name, int index)
-    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+WindowlessControl::WindowlessControl(ControlContainer* container, QString name, int index, OleColor backColor,
+                                     OleColor foreColor)
+    : PaintedControl(std::move(name), index, backColor, foreColor), container_(container),
+      mouse_(*this, true) {
+    setFont(container->font());
+    container->add(this);
+}
+
+WindowlessControl::~WindowlessControl() {
+    if (container_) {
+        container_->remove(this);
+        container_->update(shownArea());
+    }
+}
+
+QWidget* WindowlessControl::host() const {
+    return container_;
+}
+
+void WindowlessControl::bringToFront() {
+    if (container_)
+        container_->raise(this);
+    repaint();
+}
+
+void WindowlessControl::forwardMouse(const QEvent& event) {
+    mouse_.forward(event, pixelRect());
+}
+
+void WindowlessControl::repaint() {
+    if (container_)
+        container_->update(shownArea());
+}
+
+// A control that is hidden and not on screen, or in a container that is not shown, has nothing to
+// repaint: the container draws it whole when it is shown.
+bool WindowlessControl::onScreen() const {
+    return container_ && container_->isVisible();
+}
+
+void WindowlessControl::refresh(const QRect& before) {
+    if (!container_)
+        return;
+    container_->update(before);
+    container_->update(shownArea());
+}
+
+PaintedContainer::PaintedContainer(QWidget* container, QString name, int index, Hiding hiding)
+    : PaintedControl(std::move(name), index, oleColor::buttonFace, oleColor::windowText) {
+    attach(new PaintedWidget(container, *this), hiding);
+}
+
+ControlContainer* PaintedContainer::container() const {
+    return static_cast<ControlContainer*>(widget());
+}
+
+Image::Image(ControlContainer* container, QString name, int index)
+    : WindowlessControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
 
 void Image::paint(QPainter& painter, const QRect& rect) const {
     picture().paintCached(painter, rect);
 }
 
 PictureBox::PictureBox(QWidget* container, QString name, int index)
-    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+    : PaintedContainer(container, std::move(name), index, Hiding::Collapse) {}
 
 void PictureBox::paint(QPainter& painter, const QRect& rect) const {
     if (!transparent_)
@@ -150,8 +215,8 @@ void PictureBox::setTransparent(bool transparent) {
     repaint();
 }
 
-Label::Label(QWidget* container, QString name, int index)
-    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
+Label::Label(ControlContainer* container, QString name, int index)
+    : WindowlessControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {}
 
 void Label::paint(QPainter& painter, const QRect& rect) const {
     if (!transparent_)
@@ -195,9 +260,9 @@ void Label::setBorder(bool border) {
     repaint();
 }
 
-Line::Line(QWidget* container, QString name, int index)
-    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {
-    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+Line::Line(ControlContainer* container, QString name, int index)
+    : WindowlessControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText) {
+    setTakesMouse(false);
 }
 
 void Line::setEnds(int x1, int y1, int x2, int y2) {
@@ -210,19 +275,20 @@ void Line::setEnds(int x1, int y1, int x2, int y2) {
     repaint();
 }
 
-void Line::paint(QPainter& painter, const QRect& /*rect*/) const {
+void Line::paint(QPainter& painter, const QRect& rect) const {
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(oleColor::toQColor(foreColor()), 1));
     const int ox = std::min(x1_, x2_);
     const int oy = std::min(y1_, y2_);
-    painter.drawLine(twips::toPixels(x1_ - ox), twips::toPixels(y1_ - oy), twips::toPixels(x2_ - ox),
-                     twips::toPixels(y2_ - oy));
+    painter.drawLine(rect.left() + twips::toPixels(x1_ - ox), rect.top() + twips::toPixels(y1_ - oy),
+                     rect.left() + twips::toPixels(x2_ - ox), rect.top() + twips::toPixels(y2_ - oy));
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 // A hidden frame hides its widget, so that the controls in it leave the focus chain too.
 Frame::Frame(QWidget* container, QString name, int index)
-    : PaintedControl(container, std::move(name), index, oleColor::buttonFace, oleColor::windowText,
-                     Hiding::Hide) {}
+    : PaintedContainer(container, std::move(name), index, Hiding::Hide) {}
 
 void Frame::paint(QPainter& painter, const QRect& rect) const {
     painter.fillRect(rect, oleColor::toQColor(backColor()));

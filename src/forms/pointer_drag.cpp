@@ -15,19 +15,19 @@ namespace {
 class PointerFollower : public QObject {
 public:
     PointerFollower(Control& control, QPoint pressedAt, Qt::MouseButtons buttons)
-        : control_(control), widget_(control.widget()), pressedAt_(pressedAt), buttons_(buttons),
+        : control_(control), host_(control.host()), pressedAt_(pressedAt), buttons_(buttons),
           startLeft_(control.left()), startTop_(control.top()) {}
 
     // Runs until the drag ends.
     void exec() {
-        if (!widget_ || buttons_ == Qt::NoButton)
+        if (!host_ || buttons_ == Qt::NoButton)
             return;
-        widget_->raise();
-        widget_->installEventFilter(this);
-        connect(widget_, &QObject::destroyed, &loop_, &QEventLoop::quit);
+        control_.bringToFront();
+        host_->installEventFilter(this);
+        connect(host_, &QObject::destroyed, &loop_, &QEventLoop::quit);
         loop_.exec();
-        if (widget_)
-            widget_->removeEventFilter(this);
+        if (host_)
+            host_->removeEventFilter(this);
     }
 
 protected:
@@ -55,14 +55,15 @@ protected:
 private:
     // Moves the control by as many twips as the pointer moved since the press.
     void follow(const QMouseEvent& mouse) {
-        const QPoint at = widget_->mapToParent(mouse.position().toPoint()) - pressedAt_;
+        const QPoint position = mouse.position().toPoint();
+        const QPoint at = (control_.widget() ? host_->mapToParent(position) : position) - pressedAt_;
         control_.move(startLeft_ + twips::fromPixels(at.x()), startTop_ + twips::fromPixels(at.y()),
                       control_.width(), control_.height());
     }
 
     Control& control_;
-    QPointer<QWidget> widget_;
-    QPoint pressedAt_; // the press in the container's pixels
+    QPointer<QWidget> host_; // the control's own widget, or the container that draws it
+    QPoint pressedAt_;       // the press in the container's pixels
     Qt::MouseButtons buttons_;
     int startLeft_;
     int startTop_;
@@ -72,10 +73,7 @@ private:
 } // namespace
 
 void TahniOvladac(Control& ovladac, int x, int y) {
-    QWidget* widget = ovladac.widget();
-    if (!widget)
-        return;
-    const QPoint pressedAt = widget->pos() + QPoint(x / twips::perPixel, y / twips::perPixel);
+    const QPoint pressedAt = ovladac.pixelRect().topLeft() + QPoint(x / twips::perPixel, y / twips::perPixel);
     PointerFollower(ovladac, pressedAt, QGuiApplication::mouseButtons()).exec();
 }
 

@@ -42,7 +42,7 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        mouse_.forward(*this, *event);
+        mouse_.forward(*event, rect());
         return QPushButton::event(event);
     }
 

@@ -1,4 +1,5 @@
 #include "forms/control_array.h"
+#include "forms/control_container.h"
 #include "forms/painted_controls.h"
 #include "forms/standard_controls.h"
 #include "forms/timer.h"
@@ -9,9 +10,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The colours of the pixels inside `control`'s widget, a two-pixel edge left out, as the screen shows them.
+// The colours of the pixels inside `control`, a two-pixel edge left out, as the screen shows them.
 QSet<QRgb> innerColours(const Control& control) {
-    const QImage image = control.widget()->grab().toImage();
+    const QImage image = control.host()->grab(control.rectInHost()).toImage();
     QSet<QRgb> colours;
     for (int y = 2; y < image.height() - 2; ++y) {
         for (int x = 2; x < image.width() - 2; ++x)
@@ -20,7 +21,7 @@ QSet<QRgb> innerColours(const Control& control) {
     return colours;
 }
 
-// Counts the paint events its widget receives.
+// Counts the paint events a widget receives.
 class PaintCount : public QObject {
 public:
     explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
@@ -40,16 +41,16 @@ Picture plainPicture(const char* name) {
 } // namespace
 
 TEST(Controls, KeepTwipsAndPlaceTheirWidgetInPixels) {
-    QWidget container;
+    ControlContainer container;
     Image image(&container, QStringLiteral("imgDiskant"), 1);
     image.move(6000, 9720, 600, 570);
     image.setTop(9727);
     EXPECT_EQ(image.top(), 9727);
-    EXPECT_EQ(image.widget()->geometry(), QRect(400, 648, 40, 38));
+    EXPECT_EQ(image.rectInHost(), QRect(400, 648, 40, 38));
 }
 
 TEST(Controls, LineSpansItsEnds) {
-    QWidget container;
+    ControlContainer container;
     Line line(&container, QStringLiteral("LinOsnova"), 0);
     line.setEnds(1500, 9600, 4500, 9600);
     EXPECT_EQ(line.left(), 1500);
@@ -58,7 +59,7 @@ TEST(Controls, LineSpansItsEnds) {
 }
 
 TEST(Controls, MissingArrayElementIsFailure340) {
-    QWidget container;
+    ControlContainer container;
     ControlArray<Label> labels;
     labels.add(5, std::make_unique<Label>(&container, QStringLiteral("lbl"), 5));
     EXPECT_EQ(labels(5).index(), 5);
@@ -71,7 +72,7 @@ TEST(Controls, MissingArrayElementIsFailure340) {
 }
 
 TEST(Controls, ComboClickFiresOnlyForAChoice) {
-    QWidget container;
+    ControlContainer container;
     ComboBox combo(&container, QStringLiteral("Combo1"));
     int clicks = 0;
     combo.onClick = [&] {
@@ -88,7 +89,7 @@ TEST(Controls, ComboClickFiresOnlyForAChoice) {
 }
 
 TEST(Controls, DisabledButtonIgnoresClicks) {
-    QWidget container;
+    ControlContainer container;
     CommandButton button(&container, QStringLiteral("cmdDalsi"));
     int clicks = 0;
     button.onClick = [&] {
@@ -102,7 +103,7 @@ TEST(Controls, DisabledButtonIgnoresClicks) {
 }
 
 TEST(Controls, DisabledButtonTextIsGreyedEvenWithItsOwnColours) {
-    QWidget container;
+    ControlContainer container;
     CommandButton button(&container, QStringLiteral("cmdEndEdit"));
     button.setForeColor(oleColor::red);
     const QPalette palette = button.widget()->palette();
@@ -130,9 +131,10 @@ TEST(Controls, ABackColourShowsExactlyAndFlat) {
                           {oleColor::inactiveBorder, 0xD4D0C8},
                           {0xFFFFFF, 0xFFFFFF}};
     for (const Case& c : cases) {
-        QWidget container;
-        CommandButton key(&container, QStringLiteral("cmdKlavesa"), 1);
-        Label label(&container, QStringLiteral("lblTonKlav"), 1);
+        ControlContainer buttonContainer;
+        ControlContainer labelContainer;
+        CommandButton key(&buttonContainer, QStringLiteral("cmdKlavesa"), 1);
+        Label label(&labelContainer, QStringLiteral("lblTonKlav"), 1);
         for (Control* control : std::initializer_list<Control*>{&key, &label}) {
             control->move(0, 0, 1575, 255);
             control->setBackColor(c.stored);
@@ -158,7 +160,7 @@ TEST(Controls, APaintedControlRepaintsOnlyWhenACommandLeftItLookingOtherwise) {
         {"another caption", {}, {"2"}, true},
     };
     for (const Case& c : cases) {
-        QWidget container;
+        ControlContainer container;
         container.resize(200, 200);
         Image image(&container, QStringLiteral("imgDiskant"), 1);
         image.move(0, 0, 600, 570);
@@ -166,7 +168,7 @@ TEST(Controls, APaintedControlRepaintsOnlyWhenACommandLeftItLookingOtherwise) {
         image.setCaption(QStringLiteral("1"));
         container.show();
         QApplication::processEvents();
-        const PaintCount count(image.widget());
+        const PaintCount count(image.host());
         for (const char* name : c.pictures)
             image.setPicture(plainPicture(name));
         for (const char* caption : c.captions)

@@ -249,7 +249,7 @@ TEST_F(TrebleEntryTest, RealMouseClicksReachTheButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QWindow* window = f.windowHandle();
     const auto centreOf = [&](const Control& control) {
-        return control.widget()->mapTo(&f, control.widget()->rect().center());
+        return control.host()->mapTo(&f, control.rectInHost().center());
     };
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(f.lbl(13)));

@@ -114,11 +114,11 @@ TEST_F(Form1Layout, StaffPageFramesAndTheirPictures) {
     });
     EXPECT_EQ(f.fraNoty(1).backColor(), 0x80000005u);
     // Column c owns pictures 5c..5c+4, drawn inside its frame and hidden at design.
-    EXPECT_EQ(f.imgNota(5).widget()->parentWidget(), f.fraNoty(1).container());
-    EXPECT_EQ(f.imgKrizek(84).widget()->parentWidget(), f.fraNoty(16).container());
+    EXPECT_EQ(f.imgNota(5).host(), f.fraNoty(1).container());
+    EXPECT_EQ(f.imgKrizek(84).host(), f.fraNoty(16).container());
     EXPECT_FALSE(f.imgBecko(40).visible());
-    EXPECT_EQ(f.LinOsnova(17).widget()->parentWidget(), f.fraNoty(1).container());
-    EXPECT_EQ(f.LinOsnova(288).widget()->parentWidget(), f.fraNoty(16).container());
+    EXPECT_EQ(f.LinOsnova(17).host(), f.fraNoty(1).container());
+    EXPECT_EQ(f.LinOsnova(288).host(), f.fraNoty(16).container());
     EXPECT_FALSE(f.LinOsnova.contains(289));
 }
 

@@ -1,6 +1,8 @@
 #include "support/pointer.h"
 
 #include "forms/control.h"
+#include "forms/control_container.h"
+#include "forms/painted_controls.h"
 #include "forms/twips.h"
 
 #include <QCoreApplication>
@@ -13,11 +15,13 @@
 QList<QPoint> dragWithMouse(QWidget& window, Control& control, const QList<QPoint>& pathTwips,
                             Qt::MouseButton button) {
     QWindow* handle = window.windowHandle();
-    QWidget* widget = control.widget();
-    const QPoint centre = widget->rect().center();
-    const QPoint press = handle->mapFromGlobal(widget->mapToGlobal(centre));
-    EXPECT_EQ(window.childAt(window.mapFromGlobal(widget->mapToGlobal(centre))), widget)
-        << "another control lies over " << control.name().toStdString() << control.index();
+    QWidget* host = control.host();
+    const QPoint centre = control.rectInHost().center();
+    const QPoint press = handle->mapFromGlobal(host->mapToGlobal(centre));
+    const auto* container = dynamic_cast<const ControlContainer*>(host);
+    const bool onTop = window.childAt(window.mapFromGlobal(host->mapToGlobal(centre))) == host &&
+                       (control.widget() || (container && container->controlAt(centre) == &control));
+    EXPECT_TRUE(onTop) << "another control lies over " << control.name().toStdString() << control.index();
     QList<QPoint> seen;
     QPoint at = press;
     bool released = false;
