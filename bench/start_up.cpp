@@ -1,6 +1,6 @@
 // Start-up: from the start of a new process to the main window and the spreadsheet window painted, beside
-// a Qt Widgets hello-world with one label built and started the same way, taking turns; the peak resident
-// memory of each at that moment.
+// a Qt Widgets hello-world with one label built and started the same way, and beside the same two windows
+// with their menu bars and no controls, taking turns; the peak resident memory of each at that moment.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -45,11 +45,12 @@ double median(std::vector<double> values) {
 }
 
 void BM_StartUp(benchmark::State& state) {
-    std::vector<double> program, hello, programPeak, helloPeak;
+    std::vector<double> program, hello, windows, programPeak, helloPeak;
     for (auto _ : state) {
         const std::optional<Start> yardstick = start(QStringLiteral("hello_probe"));
         const std::optional<Start> tonarka = start(QStringLiteral("start_up_probe"));
-        if (!yardstick || !tonarka) {
+        const std::optional<Start> floor = start(QStringLiteral("window_floor_probe"));
+        if (!yardstick || !tonarka || !floor) {
             state.SkipWithError("a start-up probe did not report");
             return;
         }
@@ -57,10 +58,13 @@ void BM_StartUp(benchmark::State& state) {
         helloPeak.push_back(yardstick->peakMb);
         program.push_back(tonarka->ms);
         programPeak.push_back(tonarka->peakMb);
+        windows.push_back(floor->ms);
     }
     state.counters["program_ms"] = median(program);
     state.counters["hello_ms"] = median(hello);
+    state.counters["windows_ms"] = median(windows);
     state.counters["ratio"] = median(program) / median(hello);
+    state.counters["windows_ratio"] = median(windows) / median(hello);
     state.counters["program_peak_MB"] = *std::ranges::max_element(programPeak);
     state.counters["hello_peak_MB"] = *std::ranges::max_element(helloPeak);
 }

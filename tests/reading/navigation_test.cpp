@@ -5,6 +5,11 @@
 #include "support/fake_ui.h"
 #include "support/song_fixture.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +97,27 @@ protected:
     Form1 f;
     std::optional<SongFixture> file;
 };
+
+// What the screen shows after every step is what the window draws anew. The slider is left out: its ticks
+// take the colour of the focus, which a window drawn anew has not got.
+TEST_F(NavigationTest, TheScreenShowsWhatTheControlsHoldAfterEveryStep) {
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    open(song(40));
+    const QRect slider(f.Slider1.widget()->mapTo(&f, QPoint()), f.Slider1.widget()->size());
+    const auto withoutSlider = [&slider](QImage image) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        QPainter(&image).fillRect(slider, Qt::black);
+        return image;
+    };
+    for (int i = 1; i <= 24; ++i) {
+        (i % 4 == 0 ? f.cmdPredchozi : i % 3 == 0 ? f.cmdDalsi : f.cmdJakDal).click();
+        QApplication::processEvents();
+        ASSERT_EQ(withoutSlider(f.screen()->grabWindow(f.winId()).toImage()),
+                  withoutSlider(f.grab().toImage()))
+            << "step " << i;
+    }
+}
 
 TEST_F(NavigationTest, TheRecordedDirectionWalksTheWholeSongPageByPage) {
     open(song(40));
