@@ -161,8 +161,8 @@ void WindowlessControl::repaint() {
         container_->update(shownArea());
 }
 
-// A control that is hidden and not on screen, or in a container that is not shown, has nothing to
-// repaint: the container draws it whole when it is shown.
+// A control in a container that is not shown has nothing to repaint: the container draws it whole when it
+// is shown.
 bool WindowlessControl::onScreen() const {
     return container_ && container_->isVisible();
 }
