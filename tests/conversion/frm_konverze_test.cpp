@@ -99,12 +99,6 @@ protected:
         const auto sheets = readWithXlrd(path);
         return sheets.empty() ? XlrdSheet{} : sheets.front();
     }
-    QStringList titles() const {
-        QStringList shown;
-        for (const ShownBox& box : ui.boxes)
-            shown << box.title;
-        return shown;
-    }
 
     FakeUi ui;
     Form main;
@@ -188,7 +182,7 @@ TEST_P(WholeSong, ConvertsEveryToneIntoTheNewWorkbook) {
 
     convertInto(gDur, heligonka);
 
-    ASSERT_EQ(titles(), QStringList{"Hotovo"});
+    ASSERT_EQ(ui.titles(), QStringList{"Hotovo"});
     EXPECT_EQ(ui.boxes[0].text, hotovo.arg(polkaG));
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Information);
     EXPECT_FALSE(dialog.isVisible());
@@ -219,7 +213,7 @@ TEST_F(ConversionDialog, ChangeOfKeyAnsweredNoConvertsFromTheRowsOwnKey) {
     ui.answers.enqueue(msg::Answer::No);
     convertInto(gDur, true);
 
-    ASSERT_EQ(titles(), (QStringList{"Přechod do jiné stupnice", "Hotovo"}));
+    ASSERT_EQ(ui.titles(), (QStringList{"Přechod do jiné stupnice", "Hotovo"}));
     EXPECT_EQ(ui.boxes[0].text, "Na řádku 5 se mění původní stupnice z C dur do F dur.\r"
                                 "Chcete-li tento úsek konvertovat do jiné stupnice, stiskněte Ano.");
     EXPECT_EQ(dialog.lblStupnice.caption(), "F dur");
@@ -234,7 +228,7 @@ TEST_F(ConversionDialog, ChangeOfKeyPausesAndGoesOnIntoTheNewTarget) {
     ui.answers.enqueue(msg::Answer::Yes);
     convertInto(gDur);
 
-    EXPECT_EQ(titles(), QStringList{"Přechod do jiné stupnice"});
+    EXPECT_EQ(ui.titles(), QStringList{"Přechod do jiné stupnice"});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.caption(), "Změňte stupnici a stikněte pokračovat.");
     EXPECT_TRUE(dialog.cmdPokracovat.visible());
@@ -246,7 +240,7 @@ TEST_F(ConversionDialog, ChangeOfKeyPausesAndGoesOnIntoTheNewTarget) {
     dialog.optStupnice(bDur).setValue(true);
     dialog.cmdPokracovat.click();
 
-    ASSERT_EQ(titles(), (QStringList{"Přechod do jiné stupnice", "Hotovo"}));
+    ASSERT_EQ(ui.titles(), (QStringList{"Přechod do jiné stupnice", "Hotovo"}));
     EXPECT_EQ(dialog.lblLadeni.caption(), "");
     const XlrdSheet converted = firstSheet(inSongs(polkaG));
     EXPECT_EQ(converted.name, "Varimon XII");
@@ -265,7 +259,7 @@ TEST_P(RowWithoutKey, EndsTheRunWithTheDialogOpen) {
     if (GetParam() == msg::Answer::Yes)
         dialog.cmdPokracovat.click();
 
-    ASSERT_EQ(titles(), (QStringList{"Přechod do jiné stupnice", "Neúplné údaje."}));
+    ASSERT_EQ(ui.titles(), (QStringList{"Přechod do jiné stupnice", "Neúplné údaje."}));
     EXPECT_EQ(ui.boxes[0].text, "Na řádku 5 se mění původní stupnice z C dur do .\r"
                                 "Chcete-li tento úsek konvertovat do jiné stupnice, stiskněte Ano.");
     EXPECT_EQ(ui.boxes[1].text, "Není uvedeno ladění zdrojového řádku. Konverze bude předčasně ukončena.");
@@ -286,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RowWithoutKey, ::testing::Values(msg::Answer::
 TEST_F(ConversionDialog, TargetEqualToTheSourceSavesNothingNew) {
     openWith(polkaRows());
     convertInto(cDur);
-    ASSERT_EQ(titles(), QStringList{"Chyba při výběru ladění."});
+    ASSERT_EQ(ui.titles(), QStringList{"Chyba při výběru ladění."});
     EXPECT_EQ(ui.boxes[0].text, "Ve Vámi zvoleném ladění byla píseň již zapsána. Konverze z C dur do C dur "
                                 "nebude provedena !");
     EXPECT_FALSE(dialog.isVisible());
@@ -298,7 +292,7 @@ TEST_F(ConversionDialog, TargetEqualToTheSourceSavesNothingNew) {
 TEST_F(ConversionDialog, EmptyB1StopsAtTheStartWithTheUnfinishedName) {
     openWith({SongRow{{"W", "C dur"}}, grip({"c1,"}, "Tlak")});
     convertInto(gDur);
-    ASSERT_EQ(titles(), QStringList{"Přerušeno na začátku."});
+    ASSERT_EQ(ui.titles(), QStringList{"Přerušeno na začátku."});
     EXPECT_EQ(ui.boxes[0].text, "Program nemá k dispozici očekávaná data. Konverze nebude provedena. Smažte "
                                 "soubor Polka G dur.xls\r\nEventuelně může být tento soubor použit pro ruční "
                                 "zápis v požadovaném ladění.");
@@ -319,7 +313,7 @@ TEST_F(ConversionDialog, SongWithoutKeyLeavesOnlyTheSentenceAndKonec) {
 TEST_F(ConversionDialog, NoTargetKeyAsksForOneAndKeepsProvestOn) {
     openWith(polkaRows());
     dialog.cmdGo.click();
-    ASSERT_EQ(titles(), QStringList{"Neúplné údaje."});
+    ASSERT_EQ(ui.titles(), QStringList{"Neúplné údaje."});
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
     EXPECT_TRUE(dialog.cmdGo.enabled());
     EXPECT_TRUE(dialog.isVisible());
@@ -333,7 +327,7 @@ TEST_F(ConversionDialog, ExistingTargetIsReplacedOnlyWhenTheUserAgrees) {
     openWith(polkaRows());
     ui.answers.enqueue(msg::Answer::Cancel);
     convertInto(gDur);
-    ASSERT_EQ(titles(), (QStringList{QDir::toNativeSeparators(inSongs(polkaG)), "Storno převodu."}));
+    ASSERT_EQ(ui.titles(), (QStringList{QDir::toNativeSeparators(inSongs(polkaG)), "Storno převodu."}));
     EXPECT_EQ(ui.boxes[0].text, "Soubor již existuje. Přejete si ho vymazat a nahradit novým ?");
     EXPECT_EQ(ui.boxes[0].buttons, msg::Buttons::OkCancel);
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::None);
@@ -345,7 +339,7 @@ TEST_F(ConversionDialog, ExistingTargetIsReplacedOnlyWhenTheUserAgrees) {
     again.Form_Load();
     again.optStupnice(gDur).setValue(true);
     again.cmdGo.click();
-    EXPECT_EQ(titles(), (QStringList{QDir::toNativeSeparators(inSongs(polkaG)), "Hotovo"}));
+    EXPECT_EQ(ui.titles(), (QStringList{QDir::toNativeSeparators(inSongs(polkaG)), "Hotovo"}));
     EXPECT_EQ(cellsOf(firstSheet(inSongs(polkaG)))["B1"], "g,");
 }
 
@@ -356,7 +350,7 @@ TEST_F(ConversionDialog, RefusedSaveAsEndsTheRunAndKeepsTheSong) {
     aplikaceExcel().activeWorkbook().saveAs(QDir(elsewhere.path()).filePath(polkaG));
     convertInto(gDur);
 
-    ASSERT_EQ(titles(), QStringList{"Operace se nezdařila."});
+    ASSERT_EQ(ui.titles(), QStringList{"Operace se nezdařila."});
     EXPECT_TRUE(ui.boxes[0].text.endsWith("Konverze byla přerušena. Původní píseň zůstala beze změny."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Module1::NazevSkladby, polka);
@@ -378,8 +372,8 @@ TEST_F(ConversionDialog, SpreadsheetQuitDuringAPauseIsReportedAndTheMainWindowRe
     dialog.cmdPokracovat.click();
     dialog.cmdKonec.click();
 
-    ASSERT_EQ(titles(), (QStringList{"Přechod do jiné stupnice", "Nenalezena externí aplikace.",
-                                     "Nenalezena externí aplikace."}));
+    ASSERT_EQ(ui.titles(), (QStringList{"Přechod do jiné stupnice", "Nenalezena externí aplikace.",
+                                        "Nenalezena externí aplikace."}));
     EXPECT_TRUE(ui.boxes[1].text.endsWith("Konverze byla přerušena. Původní píseň zůstala beze změny."));
     EXPECT_EQ(ui.boxes[2].text, "Soubor nelze uložit !\r\nUživatel, nebo jiný program zavřel Excel.\r\n"
                                 "Tato chyba může způsobit nestabilitu systému !");
@@ -406,7 +400,7 @@ TEST_F(ConversionDialog, SongChosenInTheDialogIsConvertedAndClosed) {
 
     ui.files.enqueue(withoutKey);
     dialog.cmdVyberPisen.click();
-    ASSERT_EQ(titles(), QStringList{"Nevhodný soubor."});
+    ASSERT_EQ(ui.titles(), QStringList{"Nevhodný soubor."});
     EXPECT_EQ(ui.fileTitles, QStringList{"Vyberte písničku, kterou chcete konvertovat !"});
     EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
     EXPECT_TRUE(dialog.isVisible());
@@ -419,7 +413,7 @@ TEST_F(ConversionDialog, SongChosenInTheDialogIsConvertedAndClosed) {
     EXPECT_EQ(dialog.lblStupnice.caption(), "C dur");
 
     convertInto(gDur);
-    EXPECT_EQ(titles(), (QStringList{"Nevhodný soubor.", "Hotovo"}));
+    EXPECT_EQ(ui.titles(), (QStringList{"Nevhodný soubor.", "Hotovo"}));
     EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
     EXPECT_EQ(main.caption(), "");
     EXPECT_EQ(cellsOf(firstSheet(inSongs(polkaG)))["B1"], "g,");
@@ -430,7 +424,7 @@ TEST_F(ConversionDialog, ChangeOfKeyCancelledLeavesTheCopyUnfinished) {
     ui.answers.enqueue(msg::Answer::Cancel);
     convertInto(gDur, true);
 
-    EXPECT_EQ(titles(), QStringList{"Přechod do jiné stupnice"});
+    EXPECT_EQ(ui.titles(), QStringList{"Přechod do jiné stupnice"});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(main.isVisible());
     const XlrdSheet converted = firstSheet(inSongs(polkaG));
@@ -451,7 +445,7 @@ TEST_F(ConversionDialog, UnreadableChosenSongIsReportedAndTheDialogComesBack) {
     ui.files.enqueue(damaged);
     dialog.cmdVyberPisen.click();
 
-    ASSERT_EQ(titles(), QStringList{"Operace se nezdařila."});
+    ASSERT_EQ(ui.titles(), QStringList{"Operace se nezdařila."});
     EXPECT_TRUE(ui.boxes[0].text.endsWith("\r\nPíseň nebyla otevřena."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.cmdVyberPisen.enabled());

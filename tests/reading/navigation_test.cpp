@@ -86,12 +86,6 @@ protected:
         }
         return f.ImgBas(30).picture() == f.imgBaVolC.picture();
     }
-    QStringList titles() const {
-        QStringList shown;
-        for (const ShownBox& box : ui.boxes)
-            shown << box.title;
-        return shown;
-    }
 
     FakeUi ui;
     Form1 f;
@@ -141,13 +135,13 @@ TEST_F(NavigationTest, TheRecordedDirectionWalksTheWholeSongPageByPage) {
         EXPECT_EQ(markedColumn(), i - pageStart + 1) << i;
         EXPECT_EQ(f.lblSlabika2(1).caption(), QStringLiteral("s%1").arg(pageStart)) << i;
     }
-    EXPECT_TRUE(ui.boxes.isEmpty()) << titles().join(u'|').toStdString();
+    EXPECT_TRUE(ui.boxes.isEmpty()) << ui.titles().join(u'|').toStdString();
 
     // Past the last grip: the empty row, the message, and the keyboard at rest.
     f.cmdTimer.click();
     f.cmdJakDal.click();
     EXPECT_EQ(row(), 41);
-    EXPECT_EQ(titles(), QStringList{"Neprovedeno."});
+    EXPECT_EQ(ui.titles(), QStringList{"Neprovedeno."});
     EXPECT_EQ(ui.boxes[0].text, "Další záznam neuveden, nebo chybí informace o směru tahu měchu.");
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
     EXPECT_FALSE(f.Timer1.enabled());
@@ -241,7 +235,7 @@ TEST_F(NavigationTest, PosledniEndsTheSongAtTheFirstGap) {
 TEST_F(NavigationTest, PosledniOnFiveHundredFullRowsFailsWithTheGenericMessage) {
     open(song(500));
     f.cmdPosledni.click();
-    ASSERT_EQ(titles(), QStringList{"Neočekávaná chyba !"});
+    ASSERT_EQ(ui.titles(), QStringList{"Neočekávaná chyba !"});
     EXPECT_TRUE(ui.boxes[0].text.endsWith(" a sdělte číslo chyby 91"));
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
 }
@@ -271,7 +265,7 @@ TEST_F(NavigationTest, ADirectionInSmallLettersIsNoRecordedDirection) {
     open(rows);
     f.cmdJakDal.click();
     EXPECT_EQ(row(), 2);
-    EXPECT_EQ(titles(), QStringList{"Neprovedeno."});
+    EXPECT_EQ(ui.titles(), QStringList{"Neprovedeno."});
     EXPECT_TRUE(keyboardAtRest());
 }
 
@@ -318,7 +312,7 @@ TEST_F(NavigationTest, PrvniOnAClosedSongEndsWithTheGenericMessage) {
     aplikaceExcel().activeWorkbook().close();
     aplikaceExcel().workbooks().add();
     f.cmdPrvni.click();
-    ASSERT_EQ(titles(), QStringList{"Neočekávaná chyba !"});
+    ASSERT_EQ(ui.titles(), QStringList{"Neočekávaná chyba !"});
     EXPECT_TRUE(ui.boxes[0].text.endsWith(" 9"));
     EXPECT_EQ(f.lblTon.caption(), "2");
 }
@@ -347,7 +341,7 @@ TEST_F(NavigationTest, AutomaticReadingStepsOnEachTickAndStopsAtTheEnd) {
     f.navigation.Timer1_Timer();
     EXPECT_EQ(row(), 4);
     EXPECT_FALSE(f.Timer1.enabled());
-    EXPECT_EQ(titles(), QStringList{"Neprovedeno."});
+    EXPECT_EQ(ui.titles(), QStringList{"Neprovedeno."});
 
     // Started again on the empty row, the first tick moves on and stops at once.
     f.cmdTimer.click();

@@ -47,13 +47,6 @@ protected:
             texts << song.cell(QString(QLatin1Char(c)) + QString::number(row)).toText();
         return texts;
     }
-
-    QStringList titles() const {
-        QStringList shown;
-        for (const ShownBox& box : ui.boxes)
-            shown << box.title;
-        return shown;
-    }
 };
 
 const QStringList noBasses{"", "", "", "", "", "", "", ""};
@@ -90,7 +83,7 @@ TEST_F(GripWriterTest, EightTrebleButtonsWriteTheSevenLowest) {
 
     f.cmdTlak.click();
 
-    ASSERT_EQ(titles(), QStringList{"Diagnóza mnohoprstost."});
+    ASSERT_EQ(ui.titles(), QStringList{"Diagnóza mnohoprstost."});
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
     EXPECT_TRUE(ui.boxes[0].text.startsWith("Páč asi nemáte více než sedm prstů na pravé ruce,"));
     EXPECT_TRUE(ui.boxes[0].text.endsWith("Sťěžovat si můžete u Tonarka, podpora@tonarka.cz"));
@@ -136,7 +129,7 @@ TEST_F(GripWriterTest, EightBassesWriteSevenInVisitingOrder) {
 
     f.cmdTlak.click();
 
-    EXPECT_EQ(titles(), QStringList{"Sdělení pro mutanty."});
+    EXPECT_EQ(ui.titles(), QStringList{"Sdělení pro mutanty."});
     EXPECT_EQ(ui.boxes[0].text, "Spočítejte si prosím prsty na levé ruce a pokud jich máte více než sedm, "
                                 "kontaktujte odbornou pomoc: Tonarka, podpora@tonarka.cz");
     EXPECT_EQ(cells(song, 'M', 'T', 1),
@@ -259,7 +252,7 @@ TEST_F(GripWriterTest, NoteThatNamesNothingEndsTheCommand) {
 
     f.cmdTlakNoty.click();
 
-    ASSERT_EQ(titles(), QStringList{"Chyba programu"});
+    ASSERT_EQ(ui.titles(), QStringList{"Chyba programu"});
     EXPECT_EQ(ui.boxes[0].text, "Nota není platná pro tonarku. Nebude zapsána a procedura bude předčasně "
                                 "ukončena. Upozorněte prosím na tuto chybu autora programu.");
     EXPECT_EQ(cells(song, 'B', 'I', 1), (QStringList{"c1,", "", "", "", "", "", "", ""}));
@@ -297,7 +290,7 @@ TEST_F(GripWriterTest, ClosedSongIsToldAndNothingIsWritten) {
     for (CommandButton* command : {&f.cmdTlak, &f.cmdTahNoty})
         command->click();
 
-    EXPECT_EQ(titles(), (QStringList{"Nenalezena externí aplikace.", "Nenalezena externí aplikace."}));
+    EXPECT_EQ(ui.titles(), (QStringList{"Nenalezena externí aplikace.", "Nenalezena externí aplikace."}));
     EXPECT_EQ(f.lblTon.caption(), "1");
     EXPECT_EQ(f.lbl(13).tag(), "1");
 }
@@ -309,7 +302,7 @@ TEST_F(GripWriterTest, MoveBeyondTheLastSheetRowIsToldAndTheGripStays) {
 
     f.cmdTlak.click();
 
-    EXPECT_EQ(titles(), QStringList{"Neočekávaná chyba !"});
+    EXPECT_EQ(ui.titles(), QStringList{"Neočekávaná chyba !"});
     EXPECT_EQ(song.cell("B65536").toText(), "e1,");
     EXPECT_EQ(song.cell("I65536").toText(), "Tlak");
 }

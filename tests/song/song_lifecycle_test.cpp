@@ -128,7 +128,7 @@ TEST_F(SongOpen, SongWithARecordOfTheWrongLengthIsRefusedAndLeftAsItWas) {
     open(path);
     f.cmdEndEdit.click();
 
-    EXPECT_EQ(titles(), QStringList{"Pravděpodobně poškozený soubor."});
+    EXPECT_EQ(ui.titles(), QStringList{"Pravděpodobně poškozený soubor."});
     EXPECT_EQ(Module1::NazevSkladby, "");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
@@ -206,7 +206,7 @@ TEST_F(NewSong, CreatesTheMissingFoldersAndAnXlsFileWithItsFirstSheetNamed) {
 TEST_F(NewSong, WithoutDocumentsFolderCreatesBothParents) {
     ui.inputs.enqueue(QStringLiteral("Nová"));
     f.cmdNovaSkladba.click();
-    EXPECT_EQ(titles(), QStringList{"Pracovní adresář neexistuje."});
+    EXPECT_EQ(ui.titles(), QStringList{"Pracovní adresář neexistuje."});
     EXPECT_TRUE(QFileInfo(songsFolder::path() + QStringLiteral("/Nová.xls")).isFile());
 }
 
@@ -251,7 +251,7 @@ TEST_F(NewSong, ExistingNameReplacedWhenAnsweredYes) {
     f.cmdNovaSkladba.click();
     f.cmdEndEdit.click();
 
-    EXPECT_EQ(titles(), QStringList{"Tato skladba již existuje!"});
+    EXPECT_EQ(ui.titles(), QStringList{"Tato skladba již existuje!"});
     const auto sheets = readWithXlrd(path);
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0].name, "Varimon XII");
@@ -267,8 +267,8 @@ TEST_F(NewSong, FileThatCannotBeDeletedIsKept) {
 
     f.cmdNovaSkladba.click();
 
-    EXPECT_EQ(titles(), (QStringList{"Tato skladba již existuje!", "Chyba při mazání souboru.",
-                                     "Založení nové skladby přerušeno."}));
+    EXPECT_EQ(ui.titles(), (QStringList{"Tato skladba již existuje!", "Chyba při mazání souboru.",
+                                        "Založení nové skladby přerušeno."}));
     EXPECT_EQ(ui.boxes[1].text, "Soubor nelze smazat. Přístup byl odmítnut.");
     EXPECT_EQ(ui.boxes[1].icon, msg::Icon::Critical);
     EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);

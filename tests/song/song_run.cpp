@@ -53,13 +53,6 @@ void SongRunTest::open(const QString& path) {
     f.cmdEdit.click();
 }
 
-QStringList SongRunTest::titles() const {
-    QStringList shown;
-    for (const ShownBox& box : ui.boxes)
-        shown << box.title;
-    return shown;
-}
-
 void SongRunTest::expectNoSong() const {
     EXPECT_EQ(Module1::NazevSkladby, "");
     EXPECT_EQ(f.caption(), "Tonarka");

@@ -25,8 +25,6 @@ protected:
     // Opens the song through the open command, the user choosing `path`.
     void open(const QString& path);
 
-    // The titles of the boxes shown so far.
-    QStringList titles() const;
     // Expects the window in the no-song state.
     void expectNoSong() const;
 

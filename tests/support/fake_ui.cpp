@@ -46,3 +46,10 @@ void FakeUi::showModal(QWidget& window) {
 void FakeUi::openLink(const QString& link) {
     links.append(link);
 }
+
+QStringList FakeUi::titles() const {
+    QStringList shown;
+    for (const ShownBox& box : boxes)
+        shown << box.title;
+    return shown;
+}

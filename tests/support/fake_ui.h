@@ -47,6 +47,8 @@ public:
     QQueue<std::function<void(QWidget&)>> modalSteps;
 
     QList<ShownBox> boxes;
+    // The titles of the boxes shown so far, in order.
+    QStringList titles() const;
     QList<QString> inputPrompts;
     QList<QString> fileTitles;
     QList<QString> fileFolders;
