@@ -20,19 +20,21 @@ QString bezMezery(const QString& key) {
     return NahradText(key, QStringLiteral(" "), QString(), 1, 1, 1);
 }
 
-// Tells the user that the table lacks what the tone's conversion needs.
-void msgChybiStupen(const QString& nota, const QString& zdroj, const QString& cil) {
+// Tells the user that the table lacks what the tone's conversion needs, and `konec` when there is one.
+void msgChybiStupen(const QString& nota, const QString& zdroj, const QString& cil, const QString& konec) {
     msgBox(QStringLiteral("Nota ") + nota + QStringLiteral(" se ve stupnici ") + zdroj +
                QStringLiteral(", ze které má být konverze do ") + cil +
                QStringLiteral(" provedena nevyskytuje!\rKonverze nebude korektně provedena!\r"
                               "Vymažte prosím později tento nedokončený a chybný soubor ") +
-               Module1::NazevSkladby + QStringLiteral(" z Vašeho úložiště skladeb!"),
+               Module1::NazevSkladby + QStringLiteral(" z Vašeho úložiště skladeb!") +
+               (konec.isEmpty() ? QString() : QStringLiteral("\r\n") + konec),
            msg::Icon::Exclamation, QStringLiteral("Nesprávné určení stupnice !"));
 }
 
 } // namespace
 
-QString clsKonverze::Konvertuj(QString& LadeniZdroj, const QString& LadeniCil, const QString& Nota) {
+QString clsKonverze::Konvertuj(QString& LadeniZdroj, const QString& LadeniCil, const QString& Nota,
+                               const QString& konec) {
     LadeniZdroj = NahradText(bezMezery(LadeniZdroj), QStringLiteral("Dur"), QStringLiteral("dur"), 1, 1, 1);
     const QString cil = bezMezery(LadeniCil);
     aplikaceExcel().windows(Module1::NazevSkladby).activate();
@@ -48,7 +50,7 @@ QString clsKonverze::Konvertuj(QString& LadeniZdroj, const QString& LadeniCil, c
         return {};
     } catch (const Failure& failure) {
         if (failure.number() == Failure::ObjectMissing) {
-            msgChybiStupen(Nota, LadeniZdroj, LadeniCil);
+            msgChybiStupen(Nota, LadeniZdroj, LadeniCil, konec);
             return nePrekonvertovano;
         }
         msgUnexpectedFailureNumbered(failure.number());

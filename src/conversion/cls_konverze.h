@@ -8,9 +8,11 @@ class clsKonverze {
 public:
     // The tone of the same scale degree in `LadeniCil` as `Nota` has in `LadeniZdroj`; "" when `Nota` is not
     // in the source key's column, "Nepřekonvertováno!" when the table lacks what the search needs (after a
-    // message). `LadeniZdroj` is normalised in place into its element name ("C Dur" becomes "Cdur").
-    // Failures to activate the song's window reach the caller.
-    QString Konvertuj(QString& LadeniZdroj, const QString& LadeniCil, const QString& Nota);
+    // message, which ends with the sentence `konec` when there is one). `LadeniZdroj` is normalised in place
+    // into its element name ("C Dur" becomes "Cdur"). Failures to activate the song's window reach the
+    // caller.
+    QString Konvertuj(QString& LadeniZdroj, const QString& LadeniCil, const QString& Nota,
+                      const QString& konec = QString());
 
     // Asks what to do where row `Radek` changes the key from `PuvLadeni` to `NoveLadeni`: "Zmenit" (choose
     // another target), "Ne" (convert from the row's own key) or "Storno" (stop).

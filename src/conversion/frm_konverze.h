@@ -55,6 +55,9 @@ private:
     // Converts the grips from the active cell on into `cil`; `pokracovani` skips the key question for the
     // first cell, whose key the pause already took.
     void prevedRadky(const QString& cil, bool pokracovani);
+    // The tone `nota` of the active cell converted into `cil`; a tone missing from the source key's column
+    // is moved with the in-key tone of its staff step. Ends the run when the engine fails on its table.
+    QString prevedTon(const QString& cil, const QString& nota);
     // After the last grip: clears the fingering, names the sheet, reports and closes.
     void dokonciBeh(const QString& cil);
     // The sheet's name at the end of a run into `cil`.
@@ -64,4 +67,6 @@ private:
     bool PisenOtevrena = false;
     std::optional<clsKonverze> Konverze;
     QString puvodniList;
+    // Tones of the run written as "Nepřekonvertováno!"; kept across a pause.
+    int nePrevedeno = 0;
 };

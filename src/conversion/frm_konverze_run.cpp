@@ -1,5 +1,6 @@
 // The conversion run: a new run from the song to its copy in the target key, the row loop, its pause at a
 // change of key and its end.
+#include "conversion/accidental_conversion.h"
 #include "conversion/conversion_failure.h"
 #include "conversion/frm_konverze.h"
 #include "platform/failure.h"
@@ -21,6 +22,9 @@ constexpr qsizetype extensionLength = 4;
 // The sentence that ends the message of a spreadsheet call that failed during a run.
 const QString runEnded = QStringLiteral("Konverze byla přerušena. Původní píseň zůstala beze změny.");
 
+// Ends a run whose table failure the engine has reported.
+struct TableFailure {};
+
 } // namespace
 
 void frmKonverze::cmdGo_Click() {
@@ -36,11 +40,14 @@ void frmKonverze::cmdGo_Click() {
             prevedRadky(cil, false);
     } catch (const Failure& failure) {
         msgConversionFailure(failure, runEnded);
+    } catch (const TableFailure&) {
+        // The engine's message has said that the run ends.
     }
 }
 
 bool frmKonverze::zahajBeh(const QString& cil) {
     cmdGo.setEnabled(false);
+    nePrevedeno = 0;
     if (!AktivujOknoSkladby()) {
         msgBox(QStringLiteral("Píseň ze které se má konvertovat, není otevřena."), msg::Icon::Critical,
                QStringLiteral("Neočekávaná chyba."));
@@ -142,8 +149,9 @@ void frmKonverze::prevedRadky(const QString& cil, bool pokracovani) {
                    msg::Icon::Critical, QStringLiteral("Neúplné údaje."));
             return;
         }
-        QString zdroj = lblStupnice.caption();
-        const QString vysledek = konverze().Konvertuj(zdroj, cil, app.range(adresa).value().toText());
+        const QString vysledek = prevedTon(cil, app.range(adresa).value().toText());
+        if (vysledek == nePrekonvertovano)
+            ++nePrevedeno;
         app.windows(Module1::NazevSkladby).activate();
         app.activeCell().setValue(vysledek);
         app.activeCell().offset(0, 1).range(QStringLiteral("A1")).select();
@@ -157,6 +165,19 @@ void frmKonverze::prevedRadky(const QString& cil, bool pokracovani) {
     dokonciBeh(cil);
 }
 
+QString frmKonverze::prevedTon(const QString& cil, const QString& nota) {
+    const auto veStupnici = [this, &cil](const QString& ton) {
+        QString zdroj = lblStupnice.caption();
+        const QString vysledek = konverze().Konvertuj(zdroj, cil, ton, runEnded);
+        if (vysledek == nePrekonvertovano)
+            throw TableFailure{};
+        return vysledek;
+    };
+    const QString vysledek = veStupnici(nota);
+    return vysledek.isEmpty() ? konvertujMimoStupnici(nota, lblStupnice.caption(), cil, veStupnici)
+                              : vysledek;
+}
+
 void frmKonverze::dokonciBeh(const QString& cil) {
     excel::Application& app = aplikaceExcel();
     app.range(GripRow::cells(GripRow::Fingering, 1, app.activeCell().row() + 10)).clearContents();
@@ -164,7 +185,9 @@ void frmKonverze::dokonciBeh(const QString& cil) {
     app.activeSheet().setName(konecnyNazevListu(cil));
     msgBox(QStringLiteral("Skladba byla na aktivním listu překonvertována podle nastavených požadavků a "
                           "uložena do souboru \r") +
-               Module1::NazevSkladby + QLatin1Char('.'),
+               Module1::NazevSkladby + QLatin1Char('.') +
+               (nePrevedeno == 0 ? QString()
+                                 : QStringLiteral("\rPočet nepřekonvertovaných tónů: %1.").arg(nePrevedeno)),
            msg::Icon::Information, QStringLiteral("Hotovo"));
     close();
 }

@@ -1,6 +1,7 @@
 #include "conversion/frm_konverze.h"
 #include "excel/default_path.h"
 #include "excel/workbook.h"
+#include "platform/data_folder.h"
 #include "song/module1.h"
 #include "song/songs_folder.h"
 #include "support/fake_ui.h"
@@ -73,6 +74,7 @@ protected:
         }
         Module1::AplikaceExcel.reset();
         Module1::NazevSkladby.clear();
+        setDataFolder(QString());
         qputenv("HOME", previousHome_);
     }
 
@@ -433,6 +435,64 @@ TEST_F(ConversionDialog, ChangeOfKeyCancelledLeavesTheCopyUnfinished) {
     EXPECT_EQ(after["B4"], "a,");
     EXPECT_EQ(after["B5"], "f1,");
     EXPECT_EQ(after["V1"], "l10;1\\");
+}
+
+TEST_F(ConversionDialog, TonesOutsideTheKeyMoveWithTheirRow) {
+    QList<SongRow> rows = polkaRows();
+    rows[0][QStringLiteral("B")] = QStringLiteral("fis1,");
+    rows[2][QStringLiteral("C")] = QStringLiteral("dis1,");
+    openWith(rows);
+    convertInto(gDur);
+
+    ASSERT_EQ(ui.titles(), QStringList{"Hotovo"});
+    EXPECT_EQ(ui.boxes[0].text, hotovo.arg(polkaG));
+    const auto before = cellsOf(firstSheet(song->path()));
+    const auto after = cellsOf(firstSheet(inSongs(polkaG)));
+    EXPECT_EQ(after["B1"], "cis1,");
+    EXPECT_EQ(after["C3"], "ais,");
+    // C dur to G dur moves every in-key tone five semitones down.
+    for (int row = 1; row <= 6; ++row) {
+        for (char column = 'B'; column <= 'H'; ++column) {
+            const QString address = QString(QLatin1Char(column)) + QString::number(row);
+            if (!before.contains(address))
+                continue;
+            const auto pitchAfter = pitchOf(after.value(address));
+            ASSERT_TRUE(pitchAfter) << address.toStdString() << " " << after.value(address).toStdString();
+            EXPECT_EQ(*pitchAfter - *pitchOf(before[address]), -5) << address.toStdString();
+        }
+    }
+}
+
+TEST_F(ConversionDialog, ToneWithoutAnInstrumentToneIsMarkedAndCounted) {
+    QList<SongRow> rows = polkaRows();
+    rows[1][QStringLiteral("C")] = QStringLiteral("fis,");
+    openWith(rows);
+    convertInto(gDur);
+
+    ASSERT_EQ(ui.titles(), QStringList{"Hotovo"});
+    EXPECT_EQ(ui.boxes[0].text, hotovo.arg(polkaG) + "\rPočet nepřekonvertovaných tónů: 1.");
+    const auto after = cellsOf(firstSheet(inSongs(polkaG)));
+    EXPECT_EQ(after["C2"], "Nepřekonvertováno!");
+    EXPECT_EQ(after["D2"], "h,");
+}
+
+TEST_F(ConversionDialog, MissingTableEndsTheRunAfterOneMessage) {
+    QTemporaryDir withoutTable;
+    setDataFolder(withoutTable.path());
+    openWith(polkaRows());
+    convertInto(gDur);
+
+    ASSERT_EQ(ui.titles(), QStringList{"Nesprávné určení stupnice !"});
+    EXPECT_TRUE(ui.boxes[0].text.startsWith("Nota c1, se ve stupnici Cdur, ze které má být konverze do G dur "
+                                            "provedena nevyskytuje!\r"));
+    EXPECT_TRUE(ui.boxes[0].text.endsWith("\r\nKonverze byla přerušena. Původní píseň zůstala beze změny."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.cmdGo.enabled());
+
+    dialog.cmdKonec.click();
+    EXPECT_EQ(ui.titles().size(), 1);
+    EXPECT_EQ(firstSheet(inSongs(polkaG)).name, "G dur Nedokončeno");
+    EXPECT_EQ(cellsOf(firstSheet(song->path())), cellsOf(firstSheet(inSongs(polkaG))));
 }
 
 TEST_F(ConversionDialog, UnreadableChosenSongIsReportedAndTheDialogComesBack) {
