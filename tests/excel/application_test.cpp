@@ -121,6 +121,42 @@ TEST_F(ApplicationTest, SaveAsRefusals) {
         EXPECT_EQ(componentFailure(call), 1004) << name;
 }
 
+TEST_F(ApplicationTest, WriteProtectedFileIsRefusedAndStaysAsItWas) {
+    const std::pair<const char*, std::function<void(Workbook&)>> saves[] = {
+        {"save",
+         [](Workbook& book) {
+             book.save();
+         }},
+        {"save as itself",
+         [&](Workbook& book) {
+             book.saveAs(path("chráněná.xls"));
+         }},
+    };
+    for (const auto& [name, save] : saves) {
+        Workbook book = addSaved("chráněná.xls");
+        QFile file(path("chráněná.xls"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        ASSERT_TRUE(
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        app->range(QStringLiteral("A1")).setValue(QStringLiteral("nové"));
+
+        const std::optional<Failure> failure = failureOf([&] { save(book); });
+        ASSERT_TRUE(failure) << name;
+        EXPECT_EQ(failure->number(), 1004) << name;
+        EXPECT_EQ(failure->description(), QStringLiteral("Soubor je chráněn proti zápisu.")) << name;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << name;
+        file.close();
+        EXPECT_EQ(file.permissions() & QFileDevice::WriteOwner, 0) << name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << name;
+        book.close();
+        ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
+        ASSERT_TRUE(file.remove());
+    }
+}
+
 TEST_F(ApplicationTest, OpenRefusesWhatIsNoWorkbook) {
     QFile text(path("text.xls"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));

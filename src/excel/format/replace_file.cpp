@@ -33,12 +33,16 @@ QStringList staleTemporaryFiles(const QString& path) {
     return stale;
 }
 
+// The file that a save to `path` replaces: a link keeps pointing at the song, its target is replaced.
+QFileInfo replacedFile(const QString& path) {
+    const QFileInfo link(path);
+    return QFileInfo(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+}
+
 } // namespace
 
 bool replaceFile(const QString& path, QByteArrayView bytes) {
-    // A link keeps pointing at the song: its target is the file replaced.
-    const QFileInfo link(path);
-    const QFileInfo target(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+    const QFileInfo target = replacedFile(path);
     for (const QString& stale : staleTemporaryFiles(target.absoluteFilePath()))
         QFile::remove(stale);
     QTemporaryFile file(
@@ -57,6 +61,16 @@ bool replaceFile(const QString& path, QByteArrayView bytes) {
         return false;
     file.setAutoRemove(false);
     return true;
+}
+
+bool isWriteProtected(const QString& path) {
+    const QFileInfo target = replacedFile(path);
+    if (!target.exists())
+        return false;
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return ::access(QFile::encodeName(target.absoluteFilePath()).constData(), W_OK) != 0 ||
+           !(target.permissions() & anyWrite);
 }
 
 } // namespace excel::files

@@ -11,4 +11,9 @@ namespace excel::files {
 // new contents could not be written, with `path` as it was.
 bool replaceFile(const QString& path, QByteArrayView bytes);
 
+// True when `path` (the file a link points at) exists and the user may not write it, or no one may: a
+// privileged user passes every access check, but a file whose permission bits allow no writing stays as it
+// is.
+bool isWriteProtected(const QString& path);
+
 } // namespace excel::files

@@ -49,6 +49,8 @@ std::unique_ptr<Book> load(const QString& path) {
 }
 
 void save(const Book& book, const QString& path) {
+    if (files::isWriteProtected(path))
+        refuse(QStringLiteral("Soubor je chráněn proti zápisu."));
     if (!files::replaceFile(path, encode(book)))
         refuse(QStringLiteral("Soubor nelze uložit."));
 }

@@ -18,7 +18,7 @@ QByteArray encode(const Book& book);
 // Reads the workbook of the file at `path`; its name is the file name.
 std::unique_ptr<Book> load(const QString& path);
 // Saves `book` to `path` through a temporary file in the same folder renamed over the old file, which stays
-// as it was when the save fails.
+// as it was when the save fails; a file the user may not write is refused.
 void save(const Book& book, const QString& path);
 
 } // namespace excel::xls
