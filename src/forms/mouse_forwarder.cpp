@@ -34,6 +34,8 @@ void MouseForwarder::forward(const QEvent& event, const QRect& area) {
     const MouseButton button = buttonOf(mouse);
     switch (type) {
     case QEvent::MouseButtonPress:
+        // A box opened by the double click may have taken its release: a new press ends the double click.
+        afterDoubleClick_ = false;
         if (control_.onMouseDown)
             control_.onMouseDown(button, x, y);
         break;

@@ -2,6 +2,7 @@
 #include "song/form1.h"
 #include "support/fake_ui.h"
 
+#include <QDialog>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -271,6 +272,43 @@ TEST_F(TrebleEntryTest, RealMouseClicksReachTheButtons) {
     QTest::mouseClick(window, Qt::LeftButton, {},
                       key->mapTo(&f, QPoint(key->width() - 8, key->height() / 2)));
     expectFree(20);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
+TEST_F(TrebleEntryTest, EveryClickCountsAfterTheFingerBoxTookTheReleaseOfTheDoubleClick) {
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QWindow* window = f.windowHandle();
+    const auto centreOf = [&](const Control& control) {
+        return control.host()->mapTo(&f, control.rectInHost().center());
+    };
+    // The finger box is modal and still open when the double click's release comes: the box takes it.
+    struct ModalFingerBox : FakeUi {
+        std::unique_ptr<QDialog> box;
+        std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                        const QString& defaultText) override {
+            box = std::make_unique<QDialog>();
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+            return FakeUi::inputBox(prompt, title, defaultText);
+        }
+    } fingerBox;
+    fingerBox.inputs.enqueue(QStringLiteral("3"));
+
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(f.lbl(13)));
+    ASSERT_TRUE(fingerBox.box);
+    fingerBox.box.reset();
+    EXPECT_EQ(f.Prstoklad, "l13;3\\");
+    expectPressed(13, QStringLiteral("e1,"));
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(f.cmdUvolKnofl));
+    expectFree(13);
+    for (const auto& [n, name] : {std::pair{13, "e1,"}, std::pair{16, "g1,"}, std::pair{21, "c2,"}}) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(f.lbl(n)));
+        expectPressed(n, QString::fromUtf8(name));
+    }
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(f.lbl(13)));
+    expectFree(13);
     EXPECT_TRUE(ui.boxes.isEmpty());
 }
 
