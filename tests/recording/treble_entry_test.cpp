@@ -58,6 +58,11 @@ protected:
         EXPECT_EQ(picture.top(), top) << picture.name().toStdString() << picture.index();
     }
 
+    // The middle of `control` in the main window, where a real click on it lands.
+    QPoint centreOf(const Control& control) const {
+        return control.host()->mapTo(&f, control.rectInHost().center());
+    }
+
     // True when a picture of `pictures` lies off its palette.
     static bool anyPlaced(const ControlArray<PictureBox>& pictures, int freeBelow) {
         for (const auto& [i, picture] : pictures)
@@ -249,9 +254,6 @@ TEST_F(TrebleEntryTest, RealMouseClicksReachTheButtons) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QWindow* window = f.windowHandle();
-    const auto centreOf = [&](const Control& control) {
-        return control.host()->mapTo(&f, control.rectInHost().center());
-    };
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(f.lbl(13)));
     expectPressed(13, QStringLiteral("e1,"));
@@ -279,9 +281,6 @@ TEST_F(TrebleEntryTest, EveryClickCountsAfterTheFingerBoxTookTheReleaseOfTheDoub
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QWindow* window = f.windowHandle();
-    const auto centreOf = [&](const Control& control) {
-        return control.host()->mapTo(&f, control.rectInHost().center());
-    };
     // The finger box is modal and still open when the double click's release comes: the box takes it.
     struct ModalFingerBox : FakeUi {
         std::unique_ptr<QDialog> box;
