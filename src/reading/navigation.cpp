@@ -16,6 +16,28 @@ const OleColor pushColor = 0xC000C0;
 const OleColor pullColor = 0xFF8080;
 const QString firstRow = QStringLiteral("$B$1");
 const QString topLeft = QStringLiteral("A1");
+// "Poslední" looks for the song's end within this many rows first.
+const int searchedRows = 500;
+
+// The first empty cell of `cells` after the cell `after`, row by row.
+excel::Range findEmpty(const excel::Range& cells, const excel::Range& after) {
+    return cells.find(QString(), after, excel::LookIn::Formulas, excel::LookAt::Part,
+                      excel::SearchOrder::ByRows, excel::SearchDirection::Next, false);
+}
+
+// The first empty cell after B1 within the selected rows; when every one of them holds a grip, the first
+// empty cell of column B below them.
+excel::Range songEnd(const excel::Application& app) {
+    try {
+        return findEmpty(app.selection(), app.activeCell());
+    } catch (const Failure& failure) {
+        if (failure.number() != Failure::ObjectMissing)
+            throw;
+    }
+    const excel::Range below =
+        app.range(GripRow::cells(GripRow::FirstTone, searchedRows + 1, excel::maxRows));
+    return findEmpty(below, app.range(GripRow::cell(GripRow::FirstTone, excel::maxRows)));
+}
 
 void msgNoDirection() {
     msgBox(QStringLiteral("Další záznam neuveden, nebo chybí informace o směru tahu měchu."),
@@ -120,16 +142,13 @@ void Navigation::cmdPosledni_Click() {
     resetDisplays();
     try {
         const excel::Application& app = aplikaceExcel();
-        app.range(GripRow::cells(GripRow::FirstTone, 1, 500)).select();
+        app.range(GripRow::cells(GripRow::FirstTone, 1, searchedRows)).select();
         if (app.activeCell().value().isBlank()) {
             app.activeCell().select();
             f.navigationState.ZakazZpet();
             return;
         }
-        app.selection()
-            .find(QString(), app.activeCell(), excel::LookIn::Formulas, excel::LookAt::Part,
-                  excel::SearchOrder::ByRows, excel::SearchDirection::Next, false)
-            .activate();
+        songEnd(app).activate();
         app.activeCell().offset(-1, 0).range(topLeft).select();
         showRow();
         if (app.activeCell().address() == firstRow)

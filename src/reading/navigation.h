@@ -17,7 +17,7 @@ public:
     void cmdPredchozi_Click();
     // "Další": the grip below.
     void cmdDalsi_Click();
-    // "Poslední": the last grip before the first empty row within the first 500.
+    // "Poslední": the last grip, the row above the first empty cell of column B.
     void cmdPosledni_Click();
 
     // --- Moves shown as push, as pull, or in the recorded direction ---

@@ -232,12 +232,25 @@ TEST_F(NavigationTest, PosledniEndsTheSongAtTheFirstGap) {
     EXPECT_EQ(row(), 12);
 }
 
-TEST_F(NavigationTest, PosledniOnFiveHundredFullRowsFailsWithTheGenericMessage) {
-    open(song(500));
-    f.cmdPosledni.click();
-    ASSERT_EQ(ui.titles(), QStringList{"Neočekávaná chyba !"});
-    EXPECT_TRUE(ui.boxes[0].text.endsWith(" a sdělte číslo chyby 91"));
-    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
+TEST_F(NavigationTest, PosledniOnSongsOfFiveHundredGripsAndMoreFindsTheirEnd) {
+    struct Case {
+        int grips;
+        int gap; // a row with an empty B cell, 0 for none
+        int last;
+    };
+    for (const Case& c : {Case{500, 0, 500}, Case{501, 0, 501}, Case{620, 0, 620}, Case{620, 550, 549}}) {
+        QList<SongRow> rows = song(c.grips);
+        if (c.gap)
+            rows[c.gap - 1].remove(QStringLiteral("B"));
+        open(rows);
+        f.cmdPosledni.click();
+        EXPECT_TRUE(ui.boxes.isEmpty()) << c.grips;
+        EXPECT_EQ(address(), QStringLiteral("$B$%1").arg(c.last));
+        EXPECT_EQ(aplikaceExcel().selection().address(), QStringLiteral("$B$%1").arg(c.last));
+        EXPECT_EQ(f.lblTon.caption(), QString::number(c.last));
+        EXPECT_TRUE(backCommands(true));
+        f.cmdEndEdit.click();
+    }
 }
 
 TEST_F(NavigationTest, PrvniSelectsB1AndRedrawsThePage) {
