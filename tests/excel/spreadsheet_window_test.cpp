@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace excel;
@@ -93,6 +94,45 @@ TEST_F(WindowTest, UserTypesAndMovesTheCursor) {
     window().clearSelectedCells();
     EXPECT_EQ(app->range(QStringLiteral("A3")).value(), Variant());
     EXPECT_EQ(app->range(QStringLiteral("B3")).value(), Variant());
+}
+
+TEST_F(WindowTest, EnterAndTabCommitTheCellAndMoveTheCursor) {
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTableView& grid = view().grid();
+    grid.setFocus();
+    grid.setCurrentIndex(cell(1, 1));
+    struct Step {
+        const char* typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* cellTyped;
+        const char* cursorAfter;
+    };
+    const Step steps[] = {
+        {"La-", Qt::Key_Return, Qt::NoModifier, "A1", "$A$2"},
+        {"la", Qt::Key_Enter, Qt::NoModifier, "A2", "$A$3"},
+        {"lo", Qt::Key_Return, Qt::ShiftModifier, "A3", "$A$2"},
+        {"c1,", Qt::Key_Tab, Qt::NoModifier, "A2", "$B$2"},
+        {"", Qt::Key_Return, Qt::NoModifier, "", "$B$3"},
+        {"", Qt::Key_Return, Qt::ShiftModifier, "", "$B$2"},
+        {"", Qt::Key_Tab, Qt::NoModifier, "", "$C$2"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed);
+        // Each key goes where the user's would: the first opens the cell's editor, which takes the rest.
+        for (const QChar c : QString::fromUtf8(step.typed))
+            QTest::keyClicks(QApplication::focusWidget(), c);
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        if (*step.cellTyped) {
+            EXPECT_EQ(app->range(QString::fromUtf8(step.cellTyped)).value().toText().toStdString(),
+                      step.typed);
+        }
+        EXPECT_EQ(app->activeCell().address().toStdString(), step.cursorAfter);
+        // The cell is no longer being edited: the next keys go to the grid.
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+    }
 }
 
 TEST_F(WindowTest, UserRenamesAndAddsSheets) {

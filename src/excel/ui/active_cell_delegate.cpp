@@ -1,5 +1,7 @@
 #include "excel/ui/active_cell_delegate.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTableView>
 
@@ -22,6 +24,20 @@ void ActiveCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(QPen(QColor(0x21, 0x73, 0x46), 2));
     painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
     painter->restore();
+}
+
+bool ActiveCellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            auto* widget = static_cast<QWidget*>(editor);
+            Q_EMIT commitData(widget);
+            Q_EMIT closeEditor(widget, NoHint);
+            QCoreApplication::sendEvent(&grid_, event);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 } // namespace excel

@@ -2,6 +2,7 @@
 
 #include "excel/instance.h"
 #include "excel/ui/active_cell_delegate.h"
+#include "excel/ui/sheet_grid.h"
 #include "excel/ui/sheet_model.h"
 
 #include <QHeaderView>
@@ -13,7 +14,7 @@
 namespace excel {
 
 BookView::BookView(Instance& instance, Book& book, QWidget* parent)
-    : QWidget(parent), instance_(instance), book_(book), grid_(new QTableView(this)),
+    : QWidget(parent), instance_(instance), book_(book), grid_(new SheetGrid(this)),
       sheetTabs_(new QTabBar(this)), model_(new SheetModel(instance, this)) {
     grid_->setModel(model_);
     grid_->setItemDelegate(new ActiveCellDelegate(*grid_));
