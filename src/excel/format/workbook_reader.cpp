@@ -217,7 +217,8 @@ public:
         const Record bof = nextRecord(records, limit);
         expectBof(bof, worksheetType);
         kept_->before.push_back({Bof, bof.data.toByteArray()});
-        cells_.reserve(static_cast<std::size_t>((limit - offset) / cellRecordSize));
+        // Room for the cells that the bytes up to `limit` can hold, and never more than the stream holds.
+        cells_.reserve(static_cast<std::size_t>((std::min(limit, stream.size()) - offset) / cellRecordSize));
         for (;;) {
             const Record record = nextRecord(records, limit);
             if (record.id == Eof)

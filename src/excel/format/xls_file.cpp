@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <new>
 
 namespace excel::xls {
 
@@ -18,41 +19,58 @@ namespace {
     throw Failure(Failure::ApplicationDefined, failureSource(), description);
 }
 
-} // namespace
-
-std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
-    const auto stream = compound::readWorkbookStream(file);
-    if (!stream)
-        refuse(QStringLiteral("Soubor není sešit."));
+// Runs `work`; running out of memory on the way refuses the workbook, and the program goes on.
+template <typename Work> auto withinMemory(Work work) {
     try {
-        return readWorkbookStream(stream->bytes, name);
-    } catch (const biff::BadData&) {
-        refuse(QStringLiteral("Sešit je poškozený."));
+        return work();
+    } catch (const std::bad_alloc&) {
+        refuse(QStringLiteral("Na sešit nestačí paměť."));
     }
 }
 
+} // namespace
+
+std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
+    return withinMemory([&] {
+        const auto stream = compound::readWorkbookStream(file);
+        if (!stream)
+            refuse(QStringLiteral("Soubor není sešit."));
+        try {
+            return readWorkbookStream(stream->bytes, name);
+        } catch (const biff::BadData&) {
+            refuse(QStringLiteral("Sešit je poškozený."));
+        }
+    });
+}
+
 QByteArray encode(const Book& book) {
-    const auto file = compound::writeWorkbookFile(writeWorkbookStream(book));
-    if (!file)
-        refuse(QStringLiteral("Sešit nelze sestavit."));
-    return *file;
+    return withinMemory([&] {
+        const auto file = compound::writeWorkbookFile(writeWorkbookStream(book));
+        if (!file)
+            refuse(QStringLiteral("Sešit nelze sestavit."));
+        return *file;
+    });
 }
 
 std::unique_ptr<Book> load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        refuse(QStringLiteral("Soubor nelze otevřít."));
-    const QByteArray bytes = file.readAll();
-    auto book = decode(bytes, QFileInfo(path).fileName());
-    book->setPath(QFileInfo(path).absoluteFilePath());
-    return book;
+    return withinMemory([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            refuse(QStringLiteral("Soubor nelze otevřít."));
+        const QByteArray bytes = file.readAll();
+        auto book = decode(bytes, QFileInfo(path).fileName());
+        book->setPath(QFileInfo(path).absoluteFilePath());
+        return book;
+    });
 }
 
 void save(const Book& book, const QString& path) {
     if (files::isWriteProtected(path))
         refuse(QStringLiteral("Soubor je chráněn proti zápisu."));
-    if (!files::replaceFile(path, encode(book)))
-        refuse(QStringLiteral("Soubor nelze uložit."));
+    withinMemory([&] {
+        if (!files::replaceFile(path, encode(book)))
+            refuse(QStringLiteral("Soubor nelze uložit."));
+    });
 }
 
 } // namespace excel::xls
