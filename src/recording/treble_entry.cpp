@@ -107,12 +107,15 @@ void TrebleEntry::stiskni(int Index) {
     f.instrumentView.NastavTvar(Index, f.imgKnofCerv, f.imgKnofCerv);
     f.lbl(Index).setTag(QStringLiteral("1"));
     f.cmdKlavesa(Index).setBackColor(oleColor::red);
+    // A name left beside the key by a grip shown earlier is not this press's.
+    f.lblTonKlav(Index).setCaption(QString());
     ZobrazNotuKnofliku(Index);
 }
 
 void TrebleEntry::uvolni(int Index) {
-    f.instrumentView.UvolniKnoflik(Index);
+    // The staff first: the released look clears the name written at the press, which finds the signs.
     SmazNotuKnofliku(Index);
+    f.instrumentView.UvolniKnoflik(Index);
 }
 
 void TrebleEntry::ZobrazNotuKnofliku(int cisloKnofliku) {
@@ -165,9 +168,16 @@ TrebleEntry::Odpoved TrebleEntry::umistiZnamenko(const StaffHeight& vyska, const
     return odpoved;
 }
 
-void TrebleEntry::SmazNotuKnofliku(int cisloKnofliku) {
+QString TrebleEntry::napsanyNazev(int cisloKnofliku) {
+    const QString napsany = f.lblTonKlav(cisloKnofliku).caption();
+    if (!napsany.isEmpty())
+        return napsany;
     f.Klic.DejTonVeStupnici(cisloKnofliku, f.cmdStupnice.caption());
-    const QString nazev = f.Klic.Vysledek.toText();
+    return f.Klic.Vysledek.toText();
+}
+
+void TrebleEntry::SmazNotuKnofliku(int cisloKnofliku) {
+    const QString nazev = napsanyNazev(cisloKnofliku);
     f.lblTonKlav(cisloKnofliku).setCaption(QString());
     const StaffHeight vyska = splitStaffHeight(clsNoty().UrciPolohuNoty(nazev));
     const int h = vyska.twips;

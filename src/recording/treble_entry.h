@@ -24,7 +24,7 @@ public:
     // the entry staff, asking the user when the tone lies outside the chosen key.
     void ZobrazNotuKnofliku(int cisloKnofliku);
     // Clears the tone name of released button `cisloKnofliku` and takes its note and its flat or sharp off
-    // the entry staff.
+    // the entry staff: those its press placed, whatever the key is now.
     void SmazNotuKnofliku(int cisloKnofliku);
 
     // What the user asked to do with a tone outside the chosen key: write it, choose another key, or
@@ -35,6 +35,9 @@ private:
     // The press and release steps of a click on button `Index`.
     void stiskni(int Index);
     void uvolni(int Index);
+    // The name written beside the key of button `cisloKnofliku` at its press; when none is, the button's
+    // tone spelled in the key now chosen.
+    QString napsanyNazev(int cisloKnofliku);
     // Places the flat, sharp or natural that tone `nazev` needs at its height, asking first when the tone
     // lies outside key `stupnice`; gives the answer (Zapsat when nothing was asked).
     Odpoved umistiZnamenko(const StaffHeight& vyska, const QString& nazev, const QString& stupnice,

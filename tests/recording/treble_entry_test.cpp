@@ -203,6 +203,33 @@ TEST_F(TrebleEntryTest, TwoButtonsOfOneHeightShareTheFirstOnesNote) {
     }
 }
 
+TEST_F(TrebleEntryTest, AReleaseAfterAChangeOfKeyTakesOffWhatItsPressPlaced) {
+    struct Case {
+        const char* keyAtPress;
+        int keyAfter; // option of the key dialog
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Vyberte tóninu", 8, "fis1,"}, // respelled ges1, in F dur
+        {"F dur", 1, "ges1,"},          // respelled fis1, in G dur
+    };
+    for (const Case& c : cases) {
+        chooseKey(QString::fromUtf8(c.keyAtPress));
+        ui.answers.enqueue(msg::Answer::Yes);
+        f.trebleEntry.lbl_Click(15);
+        expectPressed(15, QString::fromUtf8(c.name));
+        ui.modalSteps.enqueue(choose(c.keyAfter));
+        f.keyDialog.cmdStupnice_Click();
+
+        f.trebleEntry.lbl_Click(15);
+        expectFree(15);
+        EXPECT_FALSE(anyPlaced(f.picNota, 1700)) << c.name;
+        EXPECT_FALSE(anyPlaced(f.picKrizek, 1440)) << c.name;
+        EXPECT_FALSE(anyPlaced(f.picBecko, 1440)) << c.name;
+        EXPECT_EQ(f.Zapis.CervenaNota0(), "") << c.name;
+    }
+}
+
 TEST_F(TrebleEntryTest, ASixthButtonIsPressedWithoutANote) {
     for (const int n : {1, 2, 4, 6, 8})
         f.trebleEntry.lbl_Click(n);
