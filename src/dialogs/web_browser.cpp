@@ -1,10 +1,18 @@
 #include "dialogs/web_browser.h"
 
 #include <QDir>
+#include <QMimeDatabase>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace {
+
+// True when `data`, read from `address`, is a page or plain text: something the viewer can show.
+bool isText(const QUrl& address, const QByteArray& data) {
+    return QMimeDatabase()
+        .mimeTypeForFileNameAndData(address.fileName(), data)
+        .inherits(QStringLiteral("text/plain"));
+}
 
 // A text browser that answers an address it cannot read with a page saying so.
 class HelpBrowser : public QTextBrowser {
@@ -16,7 +24,7 @@ protected:
         QVariant resource = QTextBrowser::loadResource(type, name);
         if (type != QTextDocument::HtmlResource && type != QTextDocument::MarkdownResource)
             return resource;
-        if (resource.isValid() && !resource.toByteArray().isEmpty())
+        if (resource.isValid() && !resource.toByteArray().isEmpty() && isText(name, resource.toByteArray()))
             return resource;
         const QString address = name.toDisplayString(QUrl::PreferLocalFile).toHtmlEscaped();
         return QStringLiteral("<html><head><title>Stránku nelze zobrazit</title></head><body>"
@@ -35,7 +43,9 @@ WebBrowser::WebBrowser(QWidget* container, QString name, int index)
       browser_(new HelpBrowser(container)) {
     // Links out of the manual go to the desktop's web browser.
     browser_->setOpenExternalLinks(true);
-    QObject::connect(browser_, &QTextBrowser::sourceChanged, [this] {
+    // The signal comes before the browser's history takes the new address.
+    QObject::connect(browser_, &QTextBrowser::sourceChanged, [this](const QUrl& address) {
+        shown_ = address;
         if (onDownloadComplete)
             onDownloadComplete();
     });
@@ -71,5 +81,5 @@ QString WebBrowser::LocationName() const {
 }
 
 QString WebBrowser::LocationURL() const {
-    return browser_->source().toDisplayString(QUrl::PreferLocalFile);
+    return shown_.toDisplayString(QUrl::PreferLocalFile);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/control.h"
 
+#include <QUrl>
 #include <functional>
 
 class QTextBrowser;
@@ -33,5 +34,6 @@ public:
 
 private:
     QTextBrowser* browser_;
+    QUrl shown_;
     bool busy_ = false;
 };

@@ -103,6 +103,41 @@ TEST_F(HelpWindow, AddressItCannotShowIsReportedInTheWindow) {
     }
 }
 
+TEST_F(HelpWindow, PageWithoutTitleShowsItsOwnAddress) {
+    frmBrowser& help = open();
+    const QString untitled = pages.filePath(QStringLiteral("bez názvu.htm"));
+    QFile file(untitled);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>Bez názvu</body></html>");
+    file.close();
+    help.cboAddress.setText(untitled);
+    pressEnter(help.cboAddress);
+    EXPECT_EQ(help.caption(), untitled);
+    help.tbToolBar.click(QStringLiteral("Back"));
+    help.tbToolBar.click(QStringLiteral("Forward"));
+    EXPECT_EQ(help.caption(), untitled);
+}
+
+TEST_F(HelpWindow, FileThatIsNoPageIsReportedAndPlainTextIsShown) {
+    frmBrowser& help = open();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"obrázek.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20)},
+        {"data.bin", QByteArray("\0\x01\x02\xff\xfe binary \0", 15)},
+        {"poznámky.txt", QByteArray("Jen text, bez značek.")},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = pages.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        help.cboAddress.setText(path);
+        pressEnter(help.cboAddress);
+        const bool text = QString::fromUtf8(name).endsWith(QStringLiteral(".txt"));
+        EXPECT_EQ(help.caption(), text ? path : QStringLiteral("Stránku nelze zobrazit")) << name;
+    }
+}
+
 TEST_F(HelpWindow, SearchOnlyWaitsForThePageTitle) {
     frmBrowser& help = open();
     help.setCaption(QStringLiteral("jiný"));
