@@ -36,7 +36,7 @@ struct PaletteKind {
 
 PaletteKind paletteKind(const QString& name) {
     if (name == QLatin1String("picNota"))
-        return {pictureSize::entryNote, 8520, {1440, 1560, 1680, 1515, 1635}, notePicture()};
+        return {pictureSize::entryNote, 8520, {1440, 1560, 1680, 1515, 1650}, notePicture()};
     if (name == QLatin1String("picBecko"))
         return {pictureSize::flat, paletteTop, {1080, 990, 900, 810, 720, 720, 810}, flatPicture()};
     if (name == QLatin1String("picKrizek"))

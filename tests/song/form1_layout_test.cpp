@@ -132,7 +132,7 @@ TEST_F(Form1Layout, EntryStaffLinesAndPalettes) {
     expectPlaces({
         {"imgHousKlic", &f.imgHousKlic, 960, 8925, 255, 690},
         {"picNota 0", &f.picNota(0), 1440, 8520, 135, 110},
-        {"picNota 4", &f.picNota(4), 1635, 8400, 135, 110},
+        {"picNota 4", &f.picNota(4), 1650, 8400, 135, 110},
         {"picBecko 6", &f.picBecko(6), 810, 8400, 90, 255},
         {"picKrizek 4", &f.picKrizek(4), 120, 8400, 90, 300},
         {"picOdrazka 3", &f.picOdrazka(3), 1200, 8400, 90, 300},
