@@ -3,6 +3,7 @@
 #include "excel/default_path.h"
 #include "excel/failure_source.h"
 #include "excel/format/xls_file.h"
+#include "excel/lock_file.h"
 #include "excel/ui/spreadsheet_window.h"
 
 #include <QDir>
@@ -96,6 +97,7 @@ Book& Instance::openBook(const QString& path) {
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
     books_.push_back(xls::load(fullPath));
     active_ = books_.back().get();
+    lock(*active_);
     Q_EMIT booksChanged();
     return *active_;
 }
@@ -127,6 +129,7 @@ void Instance::closeBook(Book& book) {
     ensureRunning();
     const auto keep = share(book);
     std::erase(books_, keep);
+    locks_.erase(&book);
     if (active_ == &book)
         active_ = books_.empty() ? nullptr : books_.back().get();
     Q_EMIT booksChanged();
@@ -151,6 +154,7 @@ void Instance::saveBookAs(Book& book, const QString& path) {
     xls::save(book, fullPath);
     book.setPath(fullPath);
     book.setModified(false);
+    lock(book);
     Q_EMIT booksChanged();
 }
 
@@ -199,6 +203,12 @@ void Instance::renameSheet(Sheet& sheet, const QString& name) {
     Q_EMIT sheetsChanged(sheet.book());
 }
 
+void Instance::lock(const Book& book) {
+    auto& held = locks_[&book];
+    if (!held || held->workbookPath() != book.path())
+        held = std::make_unique<LockFile>(book.path());
+}
+
 void Instance::markModified(Sheet& sheet) {
     sheet.book()->setModified(true);
 }
@@ -237,6 +247,7 @@ void Instance::select(Sheet& sheet, const CellRect& rect, int row, int column) {
 void Instance::quit() {
     ensureRunning();
     running_ = false;
+    locks_.clear();
     books_.clear();
     active_ = nullptr;
     if (window_) {

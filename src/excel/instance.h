@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QWidget;
 
 namespace excel {
 
+class LockFile;
 class SpreadsheetWindow;
 
 // The running spreadsheet component: its open workbooks, the active one, its window. Every change made by
@@ -81,6 +83,8 @@ Q_SIGNALS:
 
 private:
     void markModified(Sheet& sheet);
+    // Marks the workbook's file in use while it is open here.
+    void lock(const Book& book);
 
     std::vector<std::shared_ptr<Book>> books_;
     Book* active_ = nullptr;
@@ -88,6 +92,7 @@ private:
     int newBooks_ = 0;
     bool running_ = true;
     QPointer<SpreadsheetWindow> window_;
+    std::map<const Book*, std::unique_ptr<LockFile>> locks_;
 };
 
 } // namespace excel

@@ -150,7 +150,10 @@ TEST_F(ApplicationTest, WriteProtectedFileIsRefusedAndStaysAsItWas) {
         EXPECT_EQ(file.readAll(), before) << name;
         file.close();
         EXPECT_EQ(file.permissions() & QFileDevice::WriteOwner, 0) << name;
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << name;
+        // Nothing beside the workbook but the lock file that marks it open.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  QStringList({QStringLiteral(".~lock.chráněná.xls#"), QStringLiteral("chráněná.xls")}))
+            << name;
         book.close();
         ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
         ASSERT_TRUE(file.remove());

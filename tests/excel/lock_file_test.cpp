@@ -1,0 +1,146 @@
+#include "excel/application.h"
+#include "excel/instance.h"
+#include "excel/lock_file.h"
+#include "excel/ui/spreadsheet_window.h"
+#include "support/fake_ui.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace excel;
+
+namespace {
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+QString userName() {
+    return QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+}
+
+// The line of this user's lock on this host, written at `time`.
+QString ownLine(const QString& time) {
+    return QStringLiteral(",%1,%2,%3,%4;")
+        .arg(userName(), QSysInfo::machineHostName(), time, QUrl::fromLocalFile(QDir::homePath()).toString());
+}
+
+// The time written in the lock file when it is this user's on this host; empty otherwise.
+QString ownLockTime(const QString& path) {
+    const QString text = fileText(path);
+    const QString time = text.section(QLatin1Char(','), 3, 3);
+    return text == ownLine(time) ? time : QString();
+}
+
+// A saved song in a temporary folder, and a component to open it.
+class LockFileTest : public ::testing::Test {
+protected:
+    LockFileTest() {
+        createApplication().setDefaultFilePath(folder.path());
+        app.emplace(createApplication());
+        Workbook made = app->workbooks().add();
+        made.saveAs(song);
+        made.close();
+    }
+
+    const QTemporaryDir folder;
+    const QString song = folder.filePath(QStringLiteral("Polka.xls"));
+    const QString lock = folder.filePath(QStringLiteral(".~lock.Polka.xls#"));
+    FakeUi fakeUi;
+    std::optional<Application> app;
+};
+
+} // namespace
+
+TEST_F(LockFileTest, AnOpenSongIsMarkedInUseWithTheUserHostAndTime) {
+    EXPECT_EQ(LockFile::pathFor(song), lock);
+    EXPECT_FALSE(QFile::exists(lock));
+    app->workbooks().open(song);
+    const QDateTime written = QDateTime::fromString(ownLockTime(lock), QStringLiteral("dd.MM.yyyy hh:mm"));
+    ASSERT_TRUE(written.isValid()) << fileText(lock).toStdString();
+    EXPECT_LE(std::abs(written.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_F(LockFileTest, TheMarkGoesWhenTheSongCloses) {
+    using Component = std::optional<Application>;
+    const auto window = [](Component& c) {
+        return static_cast<SpreadsheetWindow*>(c->window());
+    };
+    const std::pair<const char*, std::function<void(Component&)>> ends[] = {
+        {"the program closes the song",
+         [](Component& c) {
+             c->activeWorkbook().close();
+         }},
+        {"the program quits the component",
+         [](Component& c) {
+             c->quit();
+         }},
+        {"the program ends",
+         [](Component& c) {
+             c.reset();
+         }},
+        {"the user closes the workbook",
+         [&](Component& c) {
+             window(c)->closeActiveWorkbook();
+         }},
+        {"the user quits the component",
+         [&](Component& c) {
+             window(c)->quitComponent();
+         }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        app.emplace(createApplication());
+        app->workbooks().open(song);
+        ASSERT_TRUE(QFile::exists(lock));
+        end(app);
+        EXPECT_FALSE(QFile::exists(lock));
+    }
+}
+
+TEST_F(LockFileTest, ASongSavedUnderAnotherNameMovesTheMark) {
+    Workbook book = app->workbooks().open(song);
+    book.saveAs(folder.filePath(QStringLiteral("Polka G dur.xls")));
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_FALSE(ownLockTime(folder.filePath(QStringLiteral(".~lock.Polka G dur.xls#"))).isEmpty());
+    Workbook added = app->workbooks().add();
+    added.saveAs(folder.filePath(QStringLiteral("Valčík")));
+    EXPECT_FALSE(ownLockTime(folder.filePath(QStringLiteral(".~lock.Valčík.xls#"))).isEmpty());
+}
+
+TEST_F(LockFileTest, AMarkLeftByAKilledRunIsReplaced) {
+    const QString killedRun = QStringLiteral("01.02.2020 10:00");
+    writeFile(lock, ownLine(killedRun));
+    app->workbooks().open(song);
+    const QString time = ownLockTime(lock);
+    EXPECT_FALSE(time.isEmpty());
+    EXPECT_NE(time, killedRun);
+    app->activeWorkbook().close();
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
+TEST_F(LockFileTest, AnotherProgramsMarkDoesNotStopTheOpenAndStays) {
+    const QString others = QStringLiteral(",%1,%2,01.02.2020 10:00,file:///home/jana/.config/office/4;")
+                               .arg(userName(), QSysInfo::machineHostName());
+    writeFile(lock, others);
+    Workbook book = app->workbooks().open(song);
+    EXPECT_EQ(book.name(), QStringLiteral("Polka.xls"));
+    EXPECT_EQ(fileText(lock), others);
+    book.close();
+    EXPECT_EQ(fileText(lock), others);
+}
