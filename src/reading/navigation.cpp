@@ -257,7 +257,8 @@ void Navigation::Timer1_Timer() {
         f.Timer1.setEnabled(false);
         return;
     }
-    if (ticking_)
+    // A window shown in place of the main window works on the song: no step under it.
+    if (ticking_ || f.hiddenForWindow())
         return;
     const QScopedValueRollback running(ticking_, true);
     cmdJakDal_Click();

@@ -36,7 +36,8 @@ public:
     // --- Automatic reading ---
     // "Automat": switches automatic reading on or off.
     void cmdTimer_Click();
-    // One step of automatic reading: the next grip in its recorded direction, while a song is open.
+    // One step of automatic reading: the next grip in its recorded direction, while a song is open and the
+    // main window is not hidden for another window.
     void Timer1_Timer();
     // Sets the tempo from the slider.
     void Slider1_Change();

@@ -17,6 +17,11 @@ Form1::Form1() {
 
 Form1::~Form1() = default;
 
+void Form1::setVisible(bool visible) {
+    hiddenForWindow_ = !visible;
+    Form::setVisible(visible);
+}
+
 void Form1::designMenu() {
     mnuKonecPisne->setEnabled(false);
     mnuOtocitHmatnik->setEnabled(false);

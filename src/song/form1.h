@@ -46,6 +46,11 @@ public:
     Form1();
     ~Form1() override;
 
+    // Shows or hides the window; hidden, it has left its place to another window of the program.
+    void setVisible(bool visible) override;
+    // True while the window is hidden for another window shown in its place.
+    bool hiddenForWindow() const { return hiddenForWindow_; }
+
     // --- Song commands ---
     CommandButton cmdNovaSkladba{client(), QStringLiteral("cmdNovaSkladba")};
     CommandButton cmdEdit{client(), QStringLiteral("cmdEdit")};
@@ -251,6 +256,8 @@ public:
     StartUp startUp{*this};
 
 private:
+    bool hiddenForWindow_ = false;
+
     // Control arrays with their design places, captions, Tags and states.
     ControlArray<CommandButton> makeSoundButtons();
     ControlArray<Image> makeTrebleFaces(const QString& name, bool duplicates);

@@ -60,6 +60,7 @@ MainMenu::MainMenu(Form1& form) : f(form) {
 }
 
 void MainMenu::mnuKonverze_Click() {
+    f.Timer1.setEnabled(false);
     f.hide();
     auto* dialog = new frmKonverze(f);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,7 +7,8 @@ class MainMenu {
 public:
     explicit MainMenu(Form1& form);
 
-    // "Konverze": hides the main window and shows the conversion dialog without waiting for it.
+    // "Konverze": stops automatic reading, hides the main window and shows the conversion dialog without
+    // waiting for it.
     void mnuKonverze_Click();
     // "Názvy na knoflíkách": writes or clears the tone names on the buttons and stores the choice.
     void mnu2Rady_Click();

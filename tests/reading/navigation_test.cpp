@@ -406,6 +406,39 @@ TEST_F(NavigationTest, ATickFallingDueUnderAMessageOfTheStepWaits) {
     EXPECT_TRUE(f.Timer1.enabled());
 }
 
+TEST_F(NavigationTest, NoTickStepsWhileAWindowHidesTheMainWindow) {
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"key dialog",
+         [this] {
+             f.cmdStupnice.click();
+         }},
+        {"covered rows",
+         [this] {
+             f.mnuPrekrytRady->click();
+         }},
+    };
+    open(song(5));
+    f.cmdTimer.click();
+    f.show();
+    for (const auto& [name, openWindow] : windows) {
+        const int before = row();
+        bool hidden = false;
+        ui.modalSteps.enqueue([&](QWidget&) {
+            hidden = !f.isVisible();
+            f.Timer1.onTimer();
+            f.Timer1.onTimer();
+        });
+        openWindow();
+        EXPECT_TRUE(hidden) << name;
+        EXPECT_EQ(row(), before) << name;
+        EXPECT_TRUE(f.Timer1.enabled()) << name;
+        // Back in front, the main window reads on.
+        f.Timer1.onTimer();
+        EXPECT_EQ(row(), before + 1) << name;
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
 TEST_F(NavigationTest, PinnedIntervalsAreShownAgainWithEveryGrip) {
     open(song(8));
     f.chkInterval(3).setValue(1);
