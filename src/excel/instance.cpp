@@ -5,11 +5,10 @@
 #include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
 #include "excel/ui/spreadsheet_window.h"
+#include "platform/window_frame.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace excel {
 
@@ -19,6 +18,8 @@ namespace {
 constexpr int maxCellText = 32767;
 // The longest name a sheet can have.
 constexpr int maxSheetName = 31;
+// The narrowest the window stands beside the main window.
+constexpr int minWindowWidth = 320;
 
 [[noreturn]] void fail(int number, const QString& description = {}) {
     throw Failure(number, failureSource(), description);
@@ -277,16 +278,9 @@ SpreadsheetWindow& Instance::window() {
 
 void Instance::placeBeside(const QWidget& mainWindow) {
     SpreadsheetWindow& spreadsheet = window();
-    const QRect main = mainWindow.frameGeometry();
-    const QScreen* screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 2);
-    const int rightRoom = area.right() - main.right();
-    const int leftRoom = main.left() - area.left();
-    const int width = std::max(std::max(rightRoom, leftRoom), 320);
-    const int left = rightRoom >= leftRoom ? main.right() + 1 : main.left() - width;
-    const QSize frame = spreadsheet.frameGeometry().size() - spreadsheet.size();
-    spreadsheet.move(left, area.top());
-    spreadsheet.resize(width - frame.width(), area.height() - frame.height());
+    windowFrame::waitForFrame(spreadsheet);
+    windowFrame::setFrame(spreadsheet, windowFrame::besideFrame(windowFrame::availableArea(mainWindow),
+                                                                mainWindow.frameGeometry(), minWindowWidth));
 }
 
 } // namespace excel

@@ -72,7 +72,8 @@ public:
     bool isVisible() const;
     // The component's window, made on first use.
     SpreadsheetWindow& window();
-    // Places the window beside `mainWindow` on its screen, not over it.
+    // Places the window's frame inside the available area of the main window's screen, beside the main
+    // window and not over it where there is room.
     void placeBeside(const QWidget& mainWindow);
 
 Q_SIGNALS:

@@ -1,10 +1,8 @@
 #include "song/general.h"
 
+#include "platform/window_frame.h"
 #include "song/form1.h"
 #include "song/module1.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 Form1* Main() {
     auto* window = new Form1;
@@ -13,9 +11,12 @@ Form1* Main() {
         delete window;
         return nullptr;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().topLeft());
+    const QRect area = windowFrame::availableArea(*window);
+    window->move(area.topLeft());
     window->show();
+    // Once the window is framed its frame goes to the area's corner, so that the title bar is on the screen.
+    windowFrame::waitForFrame(*window);
+    window->move(area.topLeft());
     aplikaceExcel().placeBeside(*window);
     return window;
 }

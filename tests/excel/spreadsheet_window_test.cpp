@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -196,10 +198,31 @@ TEST_F(WindowTest, UserQuitsTheComponent) {
               QStringLiteral("píseň.xls"));
 }
 
-TEST_F(WindowTest, PlacedBesideTheMainWindow) {
-    QWidget mainWindow;
-    mainWindow.setGeometry(0, 0, 600, 500);
-    mainWindow.show();
-    app->placeBeside(mainWindow);
-    EXPECT_FALSE(window().frameGeometry().intersects(mainWindow.frameGeometry()));
+TEST_F(WindowTest, PlacedBesideTheMainWindowInsideTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect mainFrame;
+        bool roomBeside;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(area.topLeft(), QSize(area.width() / 2, 400)), true},
+        {"room on the left", QRect(area.right() - area.width() / 2 + 1, area.top(), area.width() / 2, 400),
+         true},
+        {"too little room", QRect(area.topLeft(), QSize(area.width() - 100, 400)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget mainWindow;
+        mainWindow.setGeometry(c.mainFrame);
+        mainWindow.show();
+        mainWindow.move(c.mainFrame.topLeft());
+        ASSERT_EQ(mainWindow.frameGeometry().topLeft(), c.mainFrame.topLeft());
+        app->placeBeside(mainWindow);
+        const QRect frame = window().frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.height(), area.height());
+        EXPECT_EQ(frame.intersects(mainWindow.frameGeometry()), !c.roomBeside);
+    }
 }

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,7 +75,7 @@ bool anyWindowShown() {
 
 } // namespace
 
-TEST_F(ProgramRun, StartsWithTheSongsFolderAsDefaultAndTheSpreadsheetBesideTheWindow) {
+TEST_F(ProgramRun, StartsWithTheSongsFolderAsDefaultAndBothWindowsOnTheScreen) {
     window = Main();
     ASSERT_TRUE(window);
     EXPECT_TRUE(ui.boxes.isEmpty());
@@ -82,7 +84,11 @@ TEST_F(ProgramRun, StartsWithTheSongsFolderAsDefaultAndTheSpreadsheetBesideTheWi
     EXPECT_EQ(Module1::PuvodniCesta, earlierPath);
     EXPECT_EQ(aplikaceExcel().defaultFilePath(), QDir::toNativeSeparators(songsFolder::path()));
     EXPECT_TRUE(aplikaceExcel().isVisible());
-    EXPECT_FALSE(window->frameGeometry().intersects(aplikaceExcel().window()->frameGeometry()));
+    // Both frames on the screen, the main window's at its corner (the test screen is narrower than the main
+    // window, so the spreadsheet window has no room beside it).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft());
+    EXPECT_TRUE(area.contains(aplikaceExcel().window()->frameGeometry()));
     EXPECT_EQ(window->ImgBas(21).top(), 1710);
 }
 
