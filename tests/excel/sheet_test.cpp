@@ -74,3 +74,62 @@ TEST(Sheet, ClearingARectangleLeavesTheCellsAroundIt) {
         }
     }
 }
+
+namespace {
+
+// The format of the blank cell at a position, or -1 when it is no blank that keeps a format.
+int blankFormat(const Sheet& sheet, int row, int column) {
+    for (const Cell& run : sheet.blanks()) {
+        if (run.row() == row && run.column() <= column && column <= run.lastColumn())
+            return run.format();
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Sheet, OfTwoCellsAtOnePositionTheLaterCounts) {
+    Book book(QStringLiteral("x.xls"));
+    const std::uint32_t text = book.texts().append(QStringLiteral("a"));
+    const std::uint32_t empty = book.texts().append(QString());
+    struct Case {
+        const char* what;
+        std::vector<Cell> cells;
+        Variant value;
+        int blank;
+    };
+    const Case cases[] = {
+        {"text, number", {Cell::text(1, 2, 20, text), Cell::number(1, 2, 21, 5)}, 5, -1},
+        {"number, text", {Cell::number(1, 2, 21, 5), Cell::text(1, 2, 20, text)}, QStringLiteral("a"), -1},
+        {"text, blank", {Cell::text(1, 2, 20, text), Cell::blank(1, 2, 22)}, Variant(), 22},
+        {"text, empty text", {Cell::text(1, 2, 20, text), Cell::text(1, 2, 23, empty)}, Variant(), 23},
+        {"blank, text", {Cell::blank(1, 2, 22), Cell::text(1, 2, 20, text)}, QStringLiteral("a"), -1},
+        {"run, number", {Cell::blank(1, 1, 22, 3), Cell::number(1, 2, 21, 7)}, 7, -1},
+        {"number, run", {Cell::number(1, 2, 21, 7), Cell::blank(1, 1, 22, 3)}, Variant(), 22},
+    };
+    for (const Case& c : cases) {
+        Sheet& sheet = book.insertSheet(0, QString::fromUtf8(c.what));
+        sheet.load(c.cells);
+        EXPECT_EQ(sheet.value(1, 2), c.value) << c.what;
+        EXPECT_EQ(blankFormat(sheet, 1, 2), c.blank) << c.what;
+    }
+}
+
+TEST(Sheet, ValueWrittenIntoBlankCellsTakesTheirFormatAndClearingGivesItBack) {
+    Book book(QStringLiteral("x.xls"));
+    Sheet& sheet = book.insertSheet(0, QStringLiteral("L"));
+    sheet.load({Cell::blank(3, 1, 22, 5), Cell::blank(3, 6, 23, 2)});
+    sheet.setValue(3, 3, QStringLiteral("c1,"));
+    ASSERT_EQ(sheet.cells(3).size(), 1u);
+    EXPECT_EQ(sheet.cells(3)[0].format(), 22);
+    EXPECT_EQ(sheet.blanks().size(), 3u);
+    const int expected[] = {22, 22, -1, 22, 22, 23, 23, -1};
+    for (int column = 1; column <= 8; ++column)
+        EXPECT_EQ(blankFormat(sheet, 3, column), expected[column - 1]) << column;
+
+    sheet.clear(CellRect::cell(3, 3));
+    EXPECT_TRUE(sheet.value(3, 3).isEmpty());
+    ASSERT_EQ(sheet.blanks().size(), 2u);
+    EXPECT_EQ(sheet.blanks()[0].lastColumn(), 5);
+    EXPECT_EQ(blankFormat(sheet, 3, 3), 22);
+}

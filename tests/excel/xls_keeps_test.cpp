@@ -4,6 +4,7 @@
 #include "support/xlrd_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -89,6 +90,17 @@ QJsonObject without(QJsonObject layout, const QStringList& cells) {
     sheets[0] = first;
     layout[QStringLiteral("sheets")] = sheets;
     return layout;
+}
+
+// The layout without the blank cells of the default format, which a save leaves out.
+QJsonObject withoutDefaultBlanks(const QJsonObject& layout) {
+    QStringList blanks;
+    const QJsonObject cells = layout[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (cell->toArray() == QJsonArray{6, QString(), defaultCellFormat})
+            blanks.append(cell.key());
+    }
+    return without(layout, blanks);
 }
 
 QJsonArray cellOf(const QJsonObject& layout, int sheet, const QString& cell) {
@@ -241,4 +253,46 @@ TEST(XlsKeeps, RichTextRunsOverARecordBoundary) {
         EXPECT_EQ(sheet[QStringLiteral("richText")], runs) << end;
         EXPECT_EQ(sheet[QStringLiteral("cells")][QStringLiteral("2,1")][1], richText) << end;
     }
+}
+
+// Rows of blank cells in two formats, as MULBLANK records: a save keeps every format and the file's size, and
+// a value written among them takes the format of its blank.
+TEST(XlsKeeps, FormattedBlankCellsAreSavedAsRunsWithTheirFormats) {
+    const QString original = fixturePath("formatted_blanks.xls");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::load(original);
+    xls::save(*book, path);
+    EXPECT_LE(QFileInfo(path).size(), QFileInfo(original).size() * 3 / 2);
+    const QJsonObject before = withoutDefaultBlanks(xlrdLayout(original));
+    expectSameLayout(before, xlrdLayout(path), "saved as it was");
+
+    ASSERT_EQ(cellOf(before, 0, QStringLiteral("30,150")), (QJsonArray{6, QString(), 21}));
+    book->sheet(0).setValue(30, 150, QStringLiteral("c1,"));
+    xls::save(*book, path);
+    const QJsonObject after = xlrdLayout(path);
+    EXPECT_EQ(cellOf(after, 0, QStringLiteral("30,150")), (QJsonArray{1, QStringLiteral("c1,"), 21}));
+    expectSameLayout(without(before, {QStringLiteral("30,150")}), without(after, {QStringLiteral("30,150")}),
+                     "a value among the blanks");
+}
+
+// A damaged file holds two records for A1 (a text, then a formula whose result is the empty text) and two for
+// E1 (a formula with a number result, then a text): the later one counts, at open and in what a save writes.
+TEST(XlsKeeps, OfTwoRecordsForOneCellTheLaterCountsAndIsSaved) {
+    const auto book = xls::load(fixturePath("two_records_one_cell.xls"));
+    const Sheet& sheet = book->sheet(0);
+    EXPECT_TRUE(sheet.value(1, 1).isEmpty());
+    EXPECT_EQ(sheet.value(1, 5), Variant(QStringLiteral("la")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    xls::save(*book, path);
+    const auto back = xls::load(path);
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 6; ++column)
+            EXPECT_EQ(back->sheet(0).value(row, column), sheet.value(row, column)) << row << "," << column;
+    }
+    const QJsonObject saved = xlrdLayout(path);
+    expectSameCell(sheet.value(1, 1), cellOf(saved, 0, QStringLiteral("1,1")), "A1");
+    expectSameCell(sheet.value(1, 5), cellOf(saved, 0, QStringLiteral("1,5")), "E1");
 }

@@ -10,23 +10,15 @@ const KeptCells::Cell* KeptCells::find(int row, int column) const {
     return found == cells_.constEnd() ? nullptr : &*found;
 }
 
-void KeptCells::changed(int row, int column) {
-    if (cells_.isEmpty())
-        return;
-    const auto found = cells_.find(key(row, column));
-    if (found != cells_.end()) {
-        found->records.clear();
-        found->runs.clear();
-    }
+void KeptCells::forget(int row, int column) {
+    if (!cells_.isEmpty())
+        cells_.remove(key(row, column));
 }
 
 void KeptCells::cleared(const CellRect& rect) {
-    for (auto it = cells_.begin(); it != cells_.end(); ++it) {
-        if (rect.contains(static_cast<int>(it.key() >> 8) + 1, static_cast<int>(it.key() & 0xFF) + 1)) {
-            it->records.clear();
-            it->runs.clear();
-        }
-    }
+    cells_.removeIf([&](const auto& cell) {
+        return rect.contains(static_cast<int>(cell.key() >> 8) + 1, static_cast<int>(cell.key() & 0xFF) + 1);
+    });
 }
 
 std::vector<std::pair<std::uint32_t, const KeptCells::Cell*>> KeptCells::ordered() const {

@@ -21,14 +21,12 @@ struct RawRecord {
     QByteArray data;
 };
 
-// What a sheet's cells hold beyond their values and formats: the records of the cells the component does
-// not model (formulas, rich text), kept as the file held them until the program changes the cell, and the
-// formats of blank cells.
+// What a sheet's cells hold beyond their values and formats: the records of the cells the component does not
+// model (formulas, rich text), kept as the file held them until the program changes the cell.
 class KeptCells {
 public:
-    // A cell's records, a blank cell's format, or the font runs of a cell's shared string.
+    // A cell's records, or the font runs of a cell's shared string.
     struct Cell {
-        std::uint16_t format = defaultCellFormat;
         // The cell's records with their headers, written back as they are while the cell is unchanged.
         QByteArray records;
         // The font runs (4 bytes each) of the cell's shared string, kept while the cell is unchanged.
@@ -36,12 +34,12 @@ public:
     };
 
     bool isEmpty() const { return cells_.isEmpty(); }
-    // Keeps the records of a cell read from the file, or the format of a blank one.
+    // Keeps the records of a cell read from the file.
     void keep(int row, int column, Cell cell) { cells_.insert(key(row, column), std::move(cell)); }
     // The kept cell at (row, column), or nothing.
     const Cell* find(int row, int column) const;
-    // Forgets the records and font runs of a cell the program changed; a blank keeps its format.
-    void changed(int row, int column);
+    // Forgets the records and font runs of a cell that the program changed or a later record replaced.
+    void forget(int row, int column);
     // Forgets the records and font runs of every cell of the rectangle.
     void cleared(const CellRect& rect);
     // Every kept cell by ascending row and column.

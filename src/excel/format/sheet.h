@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,8 +37,8 @@ public:
     void setValue(int row, int column, const Variant& value);
     // Clears every cell of the rectangle; a cell keeps its format as a blank cell.
     void clear(const CellRect& rect);
-    // Replaces the cells by those a reader found, in any order: of two at one position the later one counts,
-    // and an empty text leaves its position blank.
+    // Replaces the cells by those a reader found, values and blanks, in the order the file held them: of two
+    // at one position the later one counts, and an empty text leaves its position blank.
     void load(std::vector<Cell> cells);
 
     // The last row holding a value, and the last column holding one in a row (0 for none).
@@ -51,8 +52,10 @@ public:
     // The rectangle from A1 to the last row and column holding a value (A1 for an empty sheet).
     CellRect usedRect() const;
 
-    // The records of the cells the component does not model and the formats of blank cells, as the file held
-    // them.
+    // The blank cells that keep a format other than the default, in runs of one format, by row and column.
+    std::span<const Cell> blanks() const { return blanks_; }
+
+    // The records of the cells the component does not model, as the file held them.
     const KeptCells& keptCells() const { return keptCells_; }
     KeptCells& keptCells() { return keptCells_; }
     // The sheet's other records as the file held them; null for a sheet the program made.
@@ -71,11 +74,14 @@ private:
     std::vector<Cell>::const_iterator lowerBound(std::uint32_t key) const;
     // Gives up the text that `cell` holds, if any.
     void releaseText(const Cell& cell);
+    // Takes a blank cell out of its run: its format, or nothing when the cell is no blank.
+    std::optional<std::uint16_t> takeBlank(int row, int column);
 
     Book* book_;
     std::shared_ptr<TextPool> texts_;
     QString name_;
     std::vector<Cell> cells_;
+    std::vector<Cell> blanks_;
     int activeRow_ = 1;
     int activeColumn_ = 1;
     CellRect selection_;

@@ -16,9 +16,6 @@ using namespace biff;
 namespace {
 
 constexpr std::uint16_t window2Active = 0x0400;
-// The size of the usual records of one cell (LABELSST, RK), header included: a sheet's cells are about its
-// substream's size divided by this.
-constexpr qsizetype cellRecordSize = 14;
 // The kinds of sheet a BOUNDSHEET names: a worksheet (or dialog), and a VBA module, which has no substream.
 constexpr std::uint8_t worksheetKind = 0;
 constexpr std::uint8_t moduleKind = 6;
@@ -190,6 +187,40 @@ double rkValue(std::uint32_t rk) {
     return (rk & 0x01) ? value / 100.0 : value;
 }
 
+// The number of runs of one format among the blank cells of a MULBLANK record's data.
+std::size_t formatRuns(QByteArrayView mulBlank) {
+    std::size_t runs = 0;
+    for (qsizetype at = 4; at + 4 <= mulBlank.size(); at += 2) {
+        if (at == 4 || qFromLittleEndian<std::uint16_t>(mulBlank.data() + at) !=
+                           qFromLittleEndian<std::uint16_t>(mulBlank.data() + at - 2))
+            ++runs;
+    }
+    return runs;
+}
+
+// How many cells the reader keeps for the substream at `offset`, at most: one a cell, one a run of blank
+// cells of one format. Counts up to the substream's end, `limit` or the first record that cannot be read.
+std::size_t cellsIn(QByteArrayView stream, qsizetype offset, qsizetype limit) {
+    std::size_t count = 0;
+    RecordReader records(stream, offset);
+    for (int depth = 0; !records.atEnd() && records.position() < limit;) {
+        const std::uint16_t id = records.peekId();
+        if (id == Bof)
+            ++depth;
+        if (id == Eof && --depth <= 0)
+            break;
+        const QByteArrayView data = records.next().data;
+        if (id == MulRk)
+            count += static_cast<std::size_t>(data.size() / 6);
+        else if (id == MulBlank)
+            count += formatRuns(data);
+        else if (id == LabelSst || id == Label || id == RString || id == Number || id == Rk || id == Blank ||
+                 id == BoolErr || id == Formula)
+            ++count;
+    }
+    return count;
+}
+
 // Copies a substream nested in another (a chart in a worksheet) from its BOF to its EOF into `records`.
 void copyNested(const Record& bof, RecordReader& walk, qsizetype limit, std::vector<RawRecord>& records) {
     expectBof(bof, chartType);
@@ -217,8 +248,8 @@ public:
         const Record bof = nextRecord(records, limit);
         expectBof(bof, worksheetType);
         kept_->before.push_back({Bof, bof.data.toByteArray()});
-        // Room for the cells that the bytes up to `limit` can hold, and never more than the stream holds.
-        cells_.reserve(static_cast<std::size_t>((std::min(limit, stream.size()) - offset) / cellRecordSize));
+        // Room for the cells that the records up to `limit` hold, and never more than the stream holds.
+        cells_.reserve(cellsIn(stream, offset, std::min(limit, stream.size())));
         for (;;) {
             const Record record = nextRecord(records, limit);
             if (record.id == Eof)
@@ -249,20 +280,33 @@ private:
         column_ = data.u16() + 1;
         format_ = data.u16();
         inTable_ = true;
+        arrive();
     }
 
-    // A cell of the sheet, unless it lies beyond the sheet's last column.
+    // A record for the current cell replaces the records that an earlier one for the same cell kept.
+    void arrive() {
+        if (column_ > maxColumns)
+            return;
+        const std::int64_t key = Cell::keyOf(row_, column_);
+        if (key <= lastKey_)
+            sheet_.keptCells().forget(row_, column_);
+        lastKey_ = std::max(lastKey_, key);
+    }
+
+    // A cell of the sheet, a value or a blank, unless it lies beyond the sheet's last column.
     void put(const Cell& cell) {
         if (column_ <= maxColumns)
-            cells_.push_back(cell);
+            appendCell(cells_, cell);
     }
+    // A blank cell keeping its format.
+    void putBlank() { put(Cell::blank(row_, column_, format_)); }
     // A cell holding `text`.
     void putText(QString text) { put(Cell::text(row_, column_, format_, texts_.append(std::move(text)))); }
-    // Keeps the records of a cell that the component does not model, the format of a blank cell, or the font
-    // runs of a cell's shared string.
-    void keep(QByteArray records = {}, QByteArray runs = {}) {
-        if (column_ <= maxColumns && (!records.isEmpty() || !runs.isEmpty() || format_ != defaultCellFormat))
-            sheet_.keptCells().keep(row_, column_, {format_, std::move(records), std::move(runs)});
+    // Keeps the records of a cell that the component does not model, or the font runs of a cell's shared
+    // string.
+    void keep(QByteArray records, QByteArray runs = {}) {
+        if (column_ <= maxColumns)
+            sheet_.keptCells().keep(row_, column_, {std::move(records), std::move(runs)});
     }
 
     void readRecord(const Record& record, RecordReader& records, qsizetype limit) {
@@ -300,7 +344,7 @@ private:
             break;
         case Blank:
             cellPosition(data);
-            keep();
+            putBlank();
             break;
         case MulBlank:
             readMultiple(data, 2);
@@ -360,16 +404,17 @@ private:
         for (qsizetype i = 0; i < count; ++i) {
             column_ = static_cast<int>(firstColumn + i);
             format_ = data.u16();
+            arrive();
             if (cellSize == 6)
                 put(Cell::number(row_, column_, format_, rkValue(data.u32())));
             else
-                keep();
+                putBlank();
         }
     }
 
     // Reads a formula with the records that belong to it: a shared formula, array or table it starts,
     // and the text of its result. A result text that cannot be read is dropped, and the formula kept
-    // with an empty text as its result.
+    // with an empty text as its result. A formula whose result is no value leaves its cell blank.
     void readFormula(const Record& record, RecordReader& records, qsizetype limit) {
         ByteReader data(record.data);
         cellPosition(data);
@@ -387,6 +432,8 @@ private:
         else if (result.kind == FormulaResult::Error)
             put(Cell::error(row_, column_, format_, result.code));
         if (result.kind != FormulaResult::Text || records.peekId() != String) {
+            if (result.kind == FormulaResult::Text || result.kind == FormulaResult::EmptyText)
+                putBlank();
             keep(kept);
             return;
         }
@@ -406,6 +453,7 @@ private:
             keep(kept + stringRecords);
         } catch (const BadData&) {
             markEmptyText(kept);
+            putBlank();
             keep(kept);
         }
     }
@@ -449,6 +497,8 @@ private:
     bool inTable_ = false;
     int row_ = 0;
     int column_ = 0;
+    // The furthest position that a cell record named so far.
+    std::int64_t lastKey_ = -1;
     std::uint16_t format_ = defaultCellFormat;
     bool active_ = false;
     std::uint8_t activePane_ = 3;

@@ -1,5 +1,6 @@
 #include "excel/format/worksheet_writer.h"
 
+#include "excel/format/cell_walk.h"
 #include "excel/format/formula_result.h"
 
 #include <QtEndian>
@@ -24,134 +25,147 @@ void writeCellHeader(RecordWriter& out, std::uint16_t id, int row, int column, s
     out.u16(format);
 }
 
-// A cell to write: its value and format, and what the file held in it beyond them.
-struct CellToWrite {
-    int row;
-    int column;
-    const Cell* cell;
-    const KeptCells::Cell* kept;
-};
-
-// The cells of a sheet in row and column order: those holding a value, and those whose records or blank
-// format the file gave them.
-std::vector<CellToWrite> cellsToWrite(const Sheet& sheet) {
-    const auto kept = sheet.keptCells().ordered();
-    const std::span<const Cell> cells = sheet.cells();
-    std::vector<CellToWrite> merged;
-    merged.reserve(cells.size() + kept.size());
-    std::size_t k = 0;
-    const auto keepBefore = [&](std::uint32_t key) {
-        for (; k < kept.size() && kept[k].first < key; ++k) {
-            const KeptCells::Cell& cell = *kept[k].second;
-            if (!cell.records.isEmpty() || cell.format != defaultCellFormat)
-                merged.push_back({static_cast<int>(kept[k].first >> 8) + 1,
-                                  static_cast<int>(kept[k].first & 0xFF) + 1, nullptr, &cell});
-        }
-    };
-    for (const Cell& cell : cells) {
-        keepBefore(cell.key());
-        const bool same = k < kept.size() && kept[k].first == cell.key();
-        merged.push_back({cell.row(), cell.column(), &cell, same ? kept[k++].second : nullptr});
-    }
-    keepBefore(Cell::keyOf(maxRows, maxColumns) + 1);
-    return merged;
-}
-
-void writeDimensions(RecordWriter& out, const std::vector<CellToWrite>& cells) {
+// Writes DIMENSIONS: the rows and columns that the sheet's cells span.
+void writeDimensions(RecordWriter& out, const Sheet& sheet) {
+    int firstRow = 0;
+    int lastRow = 0;
     int firstColumn = maxColumns + 1;
     int lastColumn = 0;
-    for (const CellToWrite& cell : cells) {
-        firstColumn = std::min(firstColumn, cell.column);
-        lastColumn = std::max(lastColumn, cell.column);
+    for (CellWalk cells(sheet); cells.peek();) {
+        const Cell cell = cells.take().cell;
+        firstRow = firstRow > 0 ? firstRow : cell.row();
+        lastRow = cell.row();
+        firstColumn = std::min(firstColumn, cell.column());
+        lastColumn = std::max(lastColumn, cell.lastColumn());
     }
     out.begin(Dimensions);
-    out.u32(cells.empty() ? 0 : static_cast<std::uint32_t>(cells.front().row - 1));
-    out.u32(cells.empty() ? 0 : static_cast<std::uint32_t>(cells.back().row));
-    out.u16(static_cast<std::uint16_t>(cells.empty() ? 0 : firstColumn - 1));
+    out.u32(firstRow > 0 ? static_cast<std::uint32_t>(firstRow - 1) : 0);
+    out.u32(static_cast<std::uint32_t>(lastRow));
+    out.u16(static_cast<std::uint16_t>(firstRow > 0 ? firstColumn - 1 : 0));
     out.u16(static_cast<std::uint16_t>(lastColumn));
     out.u16(0);
     out.end();
 }
 
 // Writes a cell's value as a constant of its kind with its format, or a blank cell that keeps its format.
-void writeValue(RecordWriter& out, const CellToWrite& at, const Sheet& sheet, SharedStrings& shared) {
-    if (!at.cell) {
-        writeCellHeader(out, Blank, at.row, at.column, at.kept->format);
-        out.end();
-        return;
-    }
-    const Cell& cell = *at.cell;
+void writeValue(RecordWriter& out, const Cell& cell, const QByteArray& runs, const Sheet& sheet,
+                SharedStrings& shared) {
     switch (cell.kind()) {
     case CellKind::Number:
-        writeCellHeader(out, Number, at.row, at.column, cell.format());
+        writeCellHeader(out, Number, cell.row(), cell.column(), cell.format());
         out.f64(cell.number());
         break;
     case CellKind::Text:
-        writeCellHeader(out, LabelSst, at.row, at.column, cell.format());
-        out.u32(shared.add(sheet.value(cell).toText(), at.kept ? at.kept->runs : QByteArray()));
+        writeCellHeader(out, LabelSst, cell.row(), cell.column(), cell.format());
+        out.u32(shared.add(sheet.value(cell).toText(), runs));
         break;
     case CellKind::Boolean:
     case CellKind::Error:
-        writeCellHeader(out, BoolErr, at.row, at.column, cell.format());
+        writeCellHeader(out, BoolErr, cell.row(), cell.column(), cell.format());
         out.u8(cell.kind() == CellKind::Boolean ? (cell.boolean() ? 1 : 0) : cell.errorCode());
         out.u8(cell.kind() == CellKind::Error ? 1 : 0);
         break;
+    case CellKind::Blank:
+        writeCellHeader(out, Blank, cell.row(), cell.column(), cell.format());
+        break;
     }
+    out.end();
+}
+
+// Writes blank cells side by side in a row, of one format or several: one BLANK record for a single cell,
+// else a MULBLANK record.
+void writeBlanks(RecordWriter& out, std::span<const CellToWrite> runs, const Sheet& sheet,
+                 SharedStrings& shared) {
+    const Cell& first = runs.front().cell;
+    const int lastColumn = runs.back().cell.lastColumn();
+    if (lastColumn == first.column()) {
+        writeValue(out, first, {}, sheet, shared);
+        return;
+    }
+    out.begin(MulBlank);
+    out.u16(static_cast<std::uint16_t>(first.row() - 1));
+    out.u16(static_cast<std::uint16_t>(first.column() - 1));
+    for (const CellToWrite& run : runs) {
+        for (int column = run.cell.column(); column <= run.cell.lastColumn(); ++column)
+            out.u16(run.cell.format());
+    }
+    out.u16(static_cast<std::uint16_t>(lastColumn - 1));
     out.end();
 }
 
 // Writes one cell: the records the file held while the program has not changed it, otherwise its value.
 // A formula that uses the shared formula, array or table of a cell the program changed keeps its cached
 // result as a constant.
-void writeCell(RecordWriter& out, const CellToWrite& cell, const Sheet& sheet, SharedStrings& shared) {
-    if (!cell.kept || cell.kept->records.isEmpty()) {
-        writeValue(out, cell, sheet, shared);
+void writeCell(RecordWriter& out, const CellToWrite& at, const Sheet& sheet, SharedStrings& shared) {
+    const QByteArray runs = at.kept ? at.kept->runs : QByteArray();
+    if (!at.kept || at.kept->records.isEmpty()) {
+        writeValue(out, at.cell, runs, sheet, shared);
         return;
     }
-    RecordReader records(cell.kept->records, 0);
+    RecordReader records(at.kept->records, 0);
     const Record first = records.next();
     if (first.id == Formula) {
         const auto host = sharedFormulaCell(first.data);
-        if (host && *host != std::pair{cell.row, cell.column}) {
+        if (host && *host != std::pair{at.cell.row(), at.cell.column()}) {
             const KeptCells::Cell* hostCell = sheet.keptCells().find(host->first, host->second);
             if (!hostCell || hostCell->records.isEmpty()) {
-                writeValue(out, cell, sheet, shared);
+                writeValue(out, at.cell, runs, sheet, shared);
                 return;
             }
         }
     }
-    out.raw(cell.kept->records);
+    out.raw(at.kept->records);
 }
 
 // Rows go out in blocks of this many: their ROW records, then their cells.
 constexpr int rowBlock = 32;
 
-// Writes a kept ROW record with the columns its row's cells now span.
-void writeRow(RecordWriter& out, QByteArray row, const std::vector<CellToWrite>& cells, int number) {
-    const auto first = std::partition_point(cells.begin(), cells.end(),
-                                            [&](const CellToWrite& cell) { return cell.row < number; });
-    const auto last =
-        std::partition_point(first, cells.end(), [&](const CellToWrite& cell) { return cell.row == number; });
-    const auto firstColumn = static_cast<std::uint16_t>(first == last ? 0 : first->column - 1);
-    const auto pastColumn = static_cast<std::uint16_t>(first == last ? 0 : (last - 1)->column);
+// Writes a kept ROW record with the columns its row's cells now span, of the cells of its block.
+void writeRow(RecordWriter& out, QByteArray row, const std::vector<CellToWrite>& block, int number) {
+    const auto first = std::partition_point(block.begin(), block.end(),
+                                            [&](const CellToWrite& at) { return at.cell.row() < number; });
+    const auto last = std::partition_point(first, block.end(),
+                                           [&](const CellToWrite& at) { return at.cell.row() == number; });
+    const auto firstColumn = static_cast<std::uint16_t>(first == last ? 0 : first->cell.column() - 1);
+    const auto pastColumn = static_cast<std::uint16_t>(first == last ? 0 : (last - 1)->cell.lastColumn());
     qToLittleEndian(firstColumn, row.data() + 2);
     qToLittleEndian(pastColumn, row.data() + 4);
     out.record(Row, row);
 }
 
+// The number of blank runs from `at` on that touch each other in one row: they go out as one record.
+std::size_t touchingBlankRuns(const std::vector<CellToWrite>& cells, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < cells.size() && cells[end].isBlankRun() && cells[end].cell.row() == cells[at].cell.row() &&
+           cells[end].cell.column() == cells[end - 1].cell.lastColumn() + 1)
+        ++end;
+    return end - at;
+}
+
 // Writes the cells and the kept ROW records, block by block.
-void writeCellTable(RecordWriter& out, const std::vector<CellToWrite>& cells,
-                    const std::map<int, QByteArray>& rows, const Sheet& sheet, SharedStrings& shared) {
+void writeCellTable(RecordWriter& out, const std::map<int, QByteArray>& rows, const Sheet& sheet,
+                    SharedStrings& shared) {
     auto row = rows.begin();
-    std::size_t next = 0;
-    while (next < cells.size() || row != rows.end()) {
-        const int start = std::min(next < cells.size() ? cells[next].row : maxRows + 1,
+    CellWalk cells(sheet);
+    std::vector<CellToWrite> block;
+    while (cells.peek() || row != rows.end()) {
+        const int start = std::min(cells.peek() ? cells.peek()->cell.row() : maxRows + 1,
                                    row != rows.end() ? row->first : maxRows + 1);
         const int end = (start - 1) / rowBlock * rowBlock + rowBlock;
+        block.clear();
+        while (cells.peek() && cells.peek()->cell.row() <= end)
+            block.push_back(cells.take());
         for (; row != rows.end() && row->first <= end; ++row)
-            writeRow(out, row->second, cells, row->first);
-        for (; next < cells.size() && cells[next].row <= end; ++next)
-            writeCell(out, cells[next], sheet, shared);
+            writeRow(out, row->second, block, row->first);
+        for (std::size_t next = 0; next < block.size();) {
+            if (!block[next].isBlankRun()) {
+                writeCell(out, block[next++], sheet, shared);
+                continue;
+            }
+            const std::size_t count = touchingBlankRuns(block, next);
+            writeBlanks(out, std::span(block).subspan(next, count), sheet, shared);
+            next += count;
+        }
     }
 }
 
@@ -186,8 +200,8 @@ void writeSelection(RecordWriter& out, const Sheet& sheet, std::uint8_t pane) {
 // marked active or not, the active pane's selection as the sheet now has it, the others as they were.
 class KeptSheetWriter {
 public:
-    KeptSheetWriter(RecordWriter& out, const Sheet& sheet, bool active, const std::vector<CellToWrite>& cells)
-        : out_(out), sheet_(sheet), active_(active), cells_(cells) {
+    KeptSheetWriter(RecordWriter& out, const Sheet& sheet, bool active)
+        : out_(out), sheet_(sheet), active_(active) {
         for (const auto* list : {&sheet.kept()->before, &sheet.kept()->after}) {
             for (const RawRecord& record : *list) {
                 if (record.id == Pane && record.data.size() > 8)
@@ -204,7 +218,7 @@ public:
         for (std::size_t i = 0; i < records.size(); ++i) {
             const RawRecord& record = records[i];
             if (record.id == Dimensions) {
-                writeDimensions(out_, cells_);
+                writeDimensions(out_, sheet_);
                 dimensions_ = true;
             } else if (record.id == Window2) {
                 writeWindow(record.data);
@@ -224,7 +238,7 @@ public:
     // Writes what the kept records lacked: DIMENSIONS before the cells, the window after them.
     void dimensionsIfMissing() {
         if (!dimensions_)
-            writeDimensions(out_, cells_);
+            writeDimensions(out_, sheet_);
     }
     void windowIfMissing() {
         if (window2_)
@@ -263,7 +277,6 @@ private:
     RecordWriter& out_;
     const Sheet& sheet_;
     bool active_;
-    const std::vector<CellToWrite>& cells_;
     std::uint8_t pane_ = 3;
     bool keptSelection_ = false;
     bool dimensions_ = false;
@@ -274,20 +287,19 @@ private:
 } // namespace
 
 void writeSheet(RecordWriter& out, const Sheet& sheet, bool active, SharedStrings& shared) {
-    const std::vector<CellToWrite> cells = cellsToWrite(sheet);
     if (!sheet.kept()) {
         writeBof(out, worksheetType);
-        writeDimensions(out, cells);
-        writeCellTable(out, cells, {}, sheet, shared);
+        writeDimensions(out, sheet);
+        writeCellTable(out, {}, sheet, shared);
         writeWindow2(out, active);
         writeSelection(out, sheet, 3);
         out.empty(Eof);
         return;
     }
-    KeptSheetWriter kept(out, sheet, active, cells);
+    KeptSheetWriter kept(out, sheet, active);
     kept.write(sheet.kept()->before);
     kept.dimensionsIfMissing();
-    writeCellTable(out, cells, sheet.kept()->rows, sheet, shared);
+    writeCellTable(out, sheet.kept()->rows, sheet, shared);
     kept.write(sheet.kept()->after);
     kept.windowIfMissing();
     out.empty(Eof);
