@@ -69,7 +69,33 @@ private:
     QEventLoop& loop_;
 };
 
+// A shown window of the program that stays in front of all others; nullptr when there is none.
+QWidget* shownTopmost() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QWidget* QtUiServices::servedWindow() {
+    // Right after a box closes no window is active until the window manager activates one again: the
+    // window the last box served is still the one the user works in.
+    for (QWidget* window :
+         {QApplication::activeModalWidget(), QApplication::activeWindow(), lastServed_.data()}) {
+        if (window && window->isVisible())
+            return lastServed_ = window;
+    }
+    return lastServed_ = shownTopmost();
+}
+
+void QtUiServices::prepare(QWidget& box) {
+    // A window manager stacks a box above the window it is transient for; above a topmost window only when
+    // the box is topmost too.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, shownTopmost() != nullptr);
+}
 
 msg::Answer QtUiServices::msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon,
                                  const QString& title, msg::Default defaultButton) {
@@ -77,7 +103,8 @@ msg::Answer QtUiServices::msgBox(const QString& text, msg::Buttons buttons, msg:
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(qtIcon(icon), title.isEmpty() ? program::title() : title, shown, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    servedWindow());
+    prepare(box);
     const auto specs = buttonSpecs(buttons);
     for (const auto& spec : specs)
         box.addButton(spec.button)->setText(QString::fromUtf8(spec.caption));
@@ -93,7 +120,8 @@ msg::Answer QtUiServices::msgBox(const QString& text, msg::Buttons buttons, msg:
 
 std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QString& title,
                                               const QString& defaultText) {
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(servedWindow());
+    prepare(box);
     box.setWindowTitle(title.isEmpty() ? program::title() : title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
@@ -112,10 +140,13 @@ std::optional<QString> QtUiServices::openFileName(const QString& filter, const Q
         parts.size() == 2
             ? QStringLiteral("%1 (%2)").arg(parts[0], parts[1].replace(QLatin1Char(';'), QLatin1Char(' ')))
             : filter;
-    QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter);
-    if (path.isEmpty())
+    QFileDialog dialog(servedWindow(), title, folder, qtFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepare(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.selectedFiles().front();
 }
 
 void QtUiServices::showModal(QWidget& window) {

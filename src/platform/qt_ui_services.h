@@ -2,6 +2,8 @@
 
 #include "platform/ui_services.h"
 
+#include <QPointer>
+
 // The message, input and file boxes of Qt.
 class QtUiServices : public UiServices {
 public:
@@ -13,4 +15,13 @@ public:
                                         const QString& folder) override;
     void showModal(QWidget& window) override;
     void openLink(const QString& link) override;
+
+private:
+    // The window a box is transient for: the modal window, else the active one, else the one the last box
+    // served, else a shown topmost window; nullptr when none is shown.
+    QWidget* servedWindow();
+    // Makes a box stay on top while a topmost window of the program is shown.
+    static void prepare(QWidget& box);
+
+    QPointer<QWidget> lastServed_;
 };
