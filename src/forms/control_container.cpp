@@ -78,10 +78,18 @@ bool ControlContainer::forwardMouse(QEvent* event) {
 
 bool ControlContainer::showToolTip(QEvent* event) {
     const auto& help = static_cast<const QHelpEvent&>(*event);
+    // A child widget there was asked first and showed none: nothing below it shows one.
+    if (childAt(help.pos())) {
+        QToolTip::hideText();
+        return true;
+    }
     const WindowlessControl* control = controlAt(help.pos());
-    if (!control || control->toolTipText().isEmpty())
+    if (!control)
         return false;
-    QToolTip::showText(help.globalPos(), control->toolTipText(), this, control->rectInHost());
+    if (control->toolTipText().isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help.globalPos(), control->toolTipText(), this, control->rectInHost());
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     // Hands the mouse events and tooltip requests meant for a windowless control to it; false when the
-    // event is not one of them.
+    // event is not one of them. A tooltip request is taken by whatever takes the mouse there: a child
+    // widget or a windowless control shows its own tooltip or none.
     bool takeForControls(QEvent* event);
     void paintEvent(QPaintEvent* event) override;
     // Draws the container's own look below its controls (nothing by default).

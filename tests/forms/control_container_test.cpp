@@ -100,4 +100,31 @@ TEST_F(ContainerTest, TheToolTipIsTheFrontmostControlsOwn) {
     QToolTip::hideText();
 }
 
+TEST_F(ContainerTest, WhatTakesTheMouseTakesTheToolTipRequest) {
+    below.setToolTipText(QStringLiteral("c1,"));
+    below.bringToFront();
+    CommandButton bar(&container, QStringLiteral("bar"));
+    bar.move(0, 0, 750, 750);
+    // Qt asks the widget under the pointer first and passes the request on to its parent when it shows none.
+    // A tooltip hides only after a delay, so each request starts over a tip of its own: a request that shows
+    // none leaves that one to hide.
+    const auto tipAt = [](QWidget* widget, QPoint at) {
+        const QString before = QStringLiteral("before");
+        QToolTip::showText(widget->mapToGlobal(at), before);
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        return tip == before ? QString() : tip;
+    };
+    EXPECT_EQ(tipAt(bar.widget(), {20, 20}), QString());
+    EXPECT_EQ(tipAt(&container, {70, 70}), QStringLiteral("c1,"));
+
+    // A windowless control without a tooltip hides its container's.
+    container.setToolTip(QStringLiteral("container"));
+    above.bringToFront();
+    EXPECT_EQ(tipAt(&container, {70, 70}), QString());
+    EXPECT_EQ(tipAt(&container, {150, 150}), QStringLiteral("container"));
+    QToolTip::hideText();
+}
+
 } // namespace
