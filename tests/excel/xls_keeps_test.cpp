@@ -8,7 +8,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <functional>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace excel;
 
@@ -109,6 +114,44 @@ QJsonArray cellOf(const QJsonObject& layout, int sheet, const QString& cell) {
         .toObject()[QStringLiteral("cells")]
         .toObject()[cell]
         .toArray();
+}
+
+// Every stream of the compound file at `path` but the workbook, by its path ("\x05SummaryInformation",
+// "storage/stream"), and each storage's class id under its path and a slash ("/" for the root).
+std::map<QByteArray, QByteArray> otherStreams(const QString& path) {
+    std::map<QByteArray, QByteArray> streams;
+    GError* error = nullptr;
+    GsfInput* input = gsf_input_stdio_new(QFile::encodeName(path).constData(), &error);
+    EXPECT_TRUE(input) << path.toStdString();
+    if (!input)
+        return streams;
+    GsfInfile* root = gsf_infile_msole_new(input, &error);
+    EXPECT_TRUE(root) << path.toStdString();
+    const std::function<void(GsfInfile*, const QByteArray&)> walk = [&](GsfInfile* storage,
+                                                                        const QByteArray& prefix) {
+        guint8 classId[16];
+        if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(storage), classId))
+            streams[prefix + "/"] = QByteArray(reinterpret_cast<const char*>(classId), sizeof classId);
+        for (int i = 0; i < gsf_infile_num_children(storage); ++i) {
+            const QByteArray name = prefix + gsf_infile_name_by_index(storage, i);
+            GsfInput* child = gsf_infile_child_by_index(storage, i);
+            if (gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
+                walk(GSF_INFILE(child), name + "/");
+            } else if (name != "Workbook") {
+                const gsf_off_t size = gsf_input_size(child);
+                const guint8* bytes = gsf_input_read(child, static_cast<size_t>(size), nullptr);
+                streams[name] =
+                    QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+            }
+            g_object_unref(child);
+        }
+    };
+    if (root) {
+        walk(root, {});
+        g_object_unref(root);
+    }
+    g_object_unref(input);
+    return streams;
 }
 
 } // namespace
@@ -295,4 +338,28 @@ TEST(XlsKeeps, OfTwoRecordsForOneCellTheLaterCountsAndIsSaved) {
     const QJsonObject saved = xlrdLayout(path);
     expectSameCell(sheet.value(1, 1), cellOf(saved, 0, QStringLiteral("1,1")), "A1");
     expectSameCell(sheet.value(1, 5), cellOf(saved, 0, QStringLiteral("1,5")), "E1");
+}
+
+// A save rebuilds the workbook stream alone: the document properties and every other stream stay byte for
+// byte.
+TEST(XlsKeeps, SaveKeepsTheOtherStreamsOfTheFile) {
+    const QString original = fixturePath("document_properties.xls");
+    const std::map<QByteArray, QByteArray> before = otherStreams(original);
+    for (const QByteArray name : {"\x05SummaryInformation",
+                                  "\x05"
+                                  "DocumentSummaryInformation",
+                                  "\x01"
+                                  "CompObj",
+                                  "\x01Ole"})
+        EXPECT_TRUE(before.contains(name)) << name.toStdString();
+    ASSERT_TRUE(before.contains("/"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::load(original);
+    book->sheet(0).setValue(1, 1, QStringLiteral("změna"));
+    book->insertSheet(1, QStringLiteral("Nový"));
+    xls::save(*book, path);
+    EXPECT_EQ(otherStreams(path), before);
+    EXPECT_EQ(xls::load(path)->sheet(0).value(1, 1), Variant(QStringLiteral("změna")));
 }

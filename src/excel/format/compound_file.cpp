@@ -1,5 +1,6 @@
 #include "excel/format/compound_file.h"
 
+#include <QList>
 #include <QtGlobal>
 #include <gsf/gsf-infile-impl.h>
 #include <gsf/gsf-infile-msole.h>
@@ -35,21 +36,79 @@ void quietContainerMessages() {
     Q_UNUSED(quiet);
 }
 
+// The child at `index` of a storage, or nullptr; a damaged child is reported as none.
+GsfInput* childAt(GsfInfile* storage, int index) {
+    GError* error = nullptr;
+    auto* klass = reinterpret_cast<GsfInfileClass*>(G_OBJECT_GET_CLASS(storage));
+    GsfInput* child = klass->child_by_index(storage, index, &error);
+    if (error)
+        g_error_free(error);
+    return child;
+}
+
 // The "Workbook" stream of the compound file, or nullptr; a damaged stream is reported as none.
 GsfInput* workbookChild(GsfInfile* ole) {
     const int count = gsf_infile_num_children(ole);
     for (int i = 0; i < count; ++i) {
         const char* name = gsf_infile_name_by_index(ole, i);
-        if (name && qstrcmp(name, "Workbook") == 0) {
-            GError* error = nullptr;
-            auto* klass = reinterpret_cast<GsfInfileClass*>(G_OBJECT_GET_CLASS(ole));
-            GsfInput* child = klass->child_by_index(ole, i, &error);
-            if (error)
-                g_error_free(error);
-            return child;
-        }
+        if (name && qstrcmp(name, "Workbook") == 0)
+            return childAt(ole, i);
     }
     return nullptr;
+}
+
+// Storages nested deeper than this are no workbook's: their entries are not kept.
+constexpr int maxDepth = 16;
+
+// The class id and the children of a storage, each stream with its contents; `skip` names root entries not
+// kept. Children that cannot be read are left out.
+void readStorage(GsfInfile* storage, Entry& entry, int depth, const QList<QByteArray>& skip = {}) {
+    guint8 classId[16];
+    if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(storage), classId))
+        entry.classId = QByteArray(reinterpret_cast<const char*>(classId), sizeof classId);
+    const int count = gsf_infile_num_children(storage);
+    for (int i = 0; i < count; ++i) {
+        const char* name = gsf_infile_name_by_index(storage, i);
+        if (!name || skip.contains(QByteArray(name)))
+            continue;
+        Owned<GsfInput> child(childAt(storage, i));
+        if (!child)
+            continue;
+        Entry kept{name, false, {}, {}, {}};
+        if (GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0) {
+            if (depth >= maxDepth)
+                continue;
+            kept.isStorage = true;
+            readStorage(GSF_INFILE(child.get()), kept, depth + 1);
+        } else {
+            const gsf_off_t size = gsf_input_size(child.get());
+            const guint8* bytes =
+                size > 0 ? gsf_input_read(child.get(), static_cast<size_t>(size), nullptr) : nullptr;
+            if (size > 0 && !bytes)
+                continue;
+            kept.bytes = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+        }
+        entry.children.push_back(std::move(kept));
+    }
+}
+
+// Writes the class id and the children of a storage into `storage`; false when one cannot be written.
+bool writeStorage(GsfOutfile* storage, const Entry& entry) {
+    if (entry.classId.size() == 16)
+        gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(storage),
+                                       reinterpret_cast<const guint8*>(entry.classId.constData()));
+    for (const Entry& child : entry.children) {
+        Owned<GsfOutput> output(gsf_outfile_new_child(storage, child.name.constData(), child.isStorage));
+        if (!output)
+            return false;
+        const bool written = child.isStorage
+                                 ? writeStorage(GSF_OUTFILE(output.get()), child)
+                                 : gsf_output_write(output.get(), static_cast<size_t>(child.bytes.size()),
+                                                    reinterpret_cast<const guint8*>(child.bytes.constData()));
+        if (!gsf_output_close(output.get()) || !written)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -77,21 +136,26 @@ std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     const guint8* bytes = gsf_input_read(stream.get(), static_cast<size_t>(size), nullptr);
     if (!bytes)
         return std::nullopt;
+    Entry others{{}, true, {}, {}, {}};
+    readStorage(ole.get(), others, 0, {QByteArrayLiteral("Workbook"), QByteArrayLiteral("Book")});
     // The bytes lie in the stream's own copy or in the file's bytes under the compound file.
     struct Owner {
         Owned<GsfInfile> ole;
         Owned<GsfInput> stream;
     };
     return WorkbookStream{QByteArrayView(bytes, static_cast<qsizetype>(size)),
-                          std::make_shared<Owner>(Owner{std::move(ole), std::move(stream)})};
+                          std::make_shared<Owner>(Owner{std::move(ole), std::move(stream)}),
+                          std::move(others)};
 }
 
-std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream) {
+std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& others) {
     Owned<GsfOutput> memory(gsf_output_memory_new());
     // Closing the compound file closes the memory output under it too.
     {
         Owned<GsfOutfile> ole(gsf_outfile_msole_new(memory.get()));
         if (!ole)
+            return std::nullopt;
+        if (!writeStorage(ole.get(), others))
             return std::nullopt;
         Owned<GsfOutput> child(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
         if (!child)

@@ -4,9 +4,23 @@
 #include <QByteArrayView>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The OLE2 compound file that holds a workbook's "Workbook" stream.
 namespace excel::compound {
+
+// A storage of a compound file or a stream in it, as the file held it.
+struct Entry {
+    // The name as UTF-8 ("\x05SummaryInformation").
+    QByteArray name;
+    bool isStorage = false;
+    // A storage's class id (16 bytes), when the file gave it one.
+    QByteArray classId;
+    // A stream's contents.
+    QByteArray bytes;
+    // A storage's streams and storages.
+    std::vector<Entry> children;
+};
 
 // The bytes of a workbook stream, valid while the stream and the file's bytes it was read from live.
 struct WorkbookStream {
@@ -14,13 +28,18 @@ struct WorkbookStream {
     // Keeps the bytes alive: a stream whose sectors follow each other in the file is read in place, any
     // other is copied once.
     std::shared_ptr<void> owner;
+    // The file's root storage with every stream and storage beside the workbook stream (document properties
+    // and the like); a "Book" stream, an older copy of the workbook that a save would leave behind, is left
+    // out, and so is what cannot be read.
+    Entry others;
 };
 
 // The "Workbook" stream of a compound file held in memory; nothing when the bytes are no compound file
 // or hold no such stream.
 std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file);
 
-// A compound file in memory holding `stream` as its "Workbook" stream; nothing when it cannot be built.
-std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream);
+// A compound file in memory holding `stream` as its "Workbook" stream and the streams and storages of
+// `others` beside it; nothing when it cannot be built.
+std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& others = {});
 
 } // namespace excel::compound

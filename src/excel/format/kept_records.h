@@ -2,6 +2,7 @@
 
 #include "excel/format/cell.h"
 #include "excel/format/cell_address.h"
+#include "excel/format/compound_file.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -80,6 +81,8 @@ struct KeptTab {
 struct KeptBook {
     std::vector<RawRecord> globals;
     std::vector<KeptTab> otherTabs;
+    // The other streams and storages of the compound file (document properties and the like).
+    compound::Entry otherStreams;
 };
 
 } // namespace excel

@@ -35,17 +35,23 @@ std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
         const auto stream = compound::readWorkbookStream(file);
         if (!stream)
             refuse(QStringLiteral("Soubor není sešit."));
+        std::unique_ptr<Book> book;
         try {
-            return readWorkbookStream(stream->bytes, name);
+            book = readWorkbookStream(stream->bytes, name);
         } catch (const biff::BadData&) {
             refuse(QStringLiteral("Sešit je poškozený."));
         }
+        auto kept = std::make_shared<KeptBook>(*book->kept());
+        kept->otherStreams = stream->others;
+        book->setKept(std::move(kept));
+        return book;
     });
 }
 
 QByteArray encode(const Book& book) {
     return withinMemory([&] {
-        const auto file = compound::writeWorkbookFile(writeWorkbookStream(book));
+        const auto file = compound::writeWorkbookFile(
+            writeWorkbookStream(book), book.kept() ? book.kept()->otherStreams : compound::Entry());
         if (!file)
             refuse(QStringLiteral("Sešit nelze sestavit."));
         return *file;
