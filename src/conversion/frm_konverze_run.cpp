@@ -166,16 +166,19 @@ void frmKonverze::prevedRadky(const QString& cil, bool pokracovani) {
 }
 
 QString frmKonverze::prevedTon(const QString& cil, const QString& nota) {
-    const auto veStupnici = [this, &cil](const QString& ton) {
-        QString zdroj = lblStupnice.caption();
+    QString zdroj;
+    const auto veStupnici = [this, &cil, &zdroj](const QString& ton) {
+        zdroj = lblStupnice.caption();
         const QString vysledek = konverze().Konvertuj(zdroj, cil, ton, runEnded);
         if (vysledek == nePrekonvertovano)
             throw TableFailure{};
         return vysledek;
     };
     const QString vysledek = veStupnici(nota);
-    return vysledek.isEmpty() ? konvertujMimoStupnici(nota, lblStupnice.caption(), cil, veStupnici)
-                              : vysledek;
+    // A source key that names no element of the table has been reported by the engine already.
+    if (!vysledek.isEmpty() || zdroj.isEmpty())
+        return vysledek;
+    return konvertujMimoStupnici(nota, lblStupnice.caption(), cil, veStupnici);
 }
 
 void frmKonverze::dokonciBeh(const QString& cil) {

@@ -476,6 +476,19 @@ TEST_F(ConversionDialog, ToneWithoutAnInstrumentToneIsMarkedAndCounted) {
     EXPECT_EQ(after["D2"], "h,");
 }
 
+TEST_F(ConversionDialog, KeyCellOfABlankGivesOneMessagePerTone) {
+    openWith(polkaRows(QStringLiteral(" ")));
+    ui.answers.enqueue(msg::Answer::No);
+    convertInto(gDur);
+
+    // Rows 5 and 6 hold five tones; the table names no key for them.
+    const QStringList unexpected(5, QStringLiteral("Neočekávaná chyba !"));
+    ASSERT_EQ(ui.titles(), QStringList{"Přechod do jiné stupnice"} + unexpected + QStringList{"Hotovo"});
+    const auto after = cellsOf(firstSheet(inSongs(polkaG)));
+    for (const char* emptied : {"B5", "C5", "D5", "B6", "C6"})
+        EXPECT_FALSE(after.contains(QLatin1String(emptied))) << emptied;
+}
+
 TEST_F(ConversionDialog, MissingTableEndsTheRunAfterOneMessage) {
     QTemporaryDir withoutTable;
     setDataFolder(withoutTable.path());
