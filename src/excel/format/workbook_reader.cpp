@@ -526,8 +526,10 @@ QByteArray copySubstream(QByteArrayView stream, std::uint32_t offset, qsizetype 
 
 } // namespace
 
-std::unique_ptr<Book> readWorkbookStream(QByteArrayView stream, const QString& name) {
+std::unique_ptr<Book> readWorkbookStream(QByteArrayView stream, const QString& name,
+                                         compound::Entry otherStreams) {
     auto kept = std::make_shared<KeptBook>();
+    kept->otherStreams = std::move(otherStreams);
     auto book = std::make_unique<Book>(name);
     const Globals globals = readGlobals(stream, stream.size(), book->texts(), *kept);
     // Every substream in stream order: a worksheet (its index in the book) or another tab (-1).

@@ -32,19 +32,14 @@ template <typename Work> auto withinMemory(Work work) {
 
 std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
     return withinMemory([&] {
-        const auto stream = compound::readWorkbookStream(file);
+        auto stream = compound::readWorkbookStream(file);
         if (!stream)
             refuse(QStringLiteral("Soubor není sešit."));
-        std::unique_ptr<Book> book;
         try {
-            book = readWorkbookStream(stream->bytes, name);
+            return readWorkbookStream(stream->bytes, name, std::move(stream->others));
         } catch (const biff::BadData&) {
             refuse(QStringLiteral("Sešit je poškozený."));
         }
-        auto kept = std::make_shared<KeptBook>(*book->kept());
-        kept->otherStreams = stream->others;
-        book->setKept(std::move(kept));
-        return book;
     });
 }
 
