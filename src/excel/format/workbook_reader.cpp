@@ -204,19 +204,34 @@ std::size_t cellsIn(QByteArrayView stream, qsizetype offset, qsizetype limit) {
     std::size_t count = 0;
     RecordReader records(stream, offset);
     for (int depth = 0; !records.atEnd() && records.position() < limit;) {
-        const std::uint16_t id = records.peekId();
-        if (id == Bof)
+        const Record record = records.next();
+        switch (record.id) {
+        case Bof:
             ++depth;
-        if (id == Eof && --depth <= 0)
             break;
-        const QByteArrayView data = records.next().data;
-        if (id == MulRk)
-            count += static_cast<std::size_t>(data.size() / 6);
-        else if (id == MulBlank)
-            count += formatRuns(data);
-        else if (id == LabelSst || id == Label || id == RString || id == Number || id == Rk || id == Blank ||
-                 id == BoolErr || id == Formula)
+        case Eof:
+            if (--depth <= 0)
+                return count;
+            break;
+        case MulRk:
+            count += static_cast<std::size_t>(record.data.size() / 6);
+            break;
+        case MulBlank:
+            count += formatRuns(record.data);
+            break;
+        case LabelSst:
+        case Label:
+        case RString:
+        case Number:
+        case Rk:
+        case Blank:
+        case BoolErr:
+        case Formula:
             ++count;
+            break;
+        default:
+            break;
+        }
     }
     return count;
 }
@@ -293,13 +308,16 @@ private:
         lastKey_ = std::max(lastKey_, key);
     }
 
-    // A cell of the sheet, a value or a blank, unless it lies beyond the sheet's last column.
+    // A cell of the sheet holding a value, unless it lies beyond the sheet's last column.
     void put(const Cell& cell) {
         if (column_ <= maxColumns)
-            appendCell(cells_, cell);
+            cells_.push_back(cell);
     }
-    // A blank cell keeping its format.
-    void putBlank() { put(Cell::blank(row_, column_, format_)); }
+    // A blank cell keeping its format, joined to the run of blanks before it.
+    void putBlank() {
+        if (column_ <= maxColumns)
+            appendCell(cells_, Cell::blank(row_, column_, format_));
+    }
     // A cell holding `text`.
     void putText(QString text) { put(Cell::text(row_, column_, format_, texts_.append(std::move(text)))); }
     // Keeps the records of a cell that the component does not model, or the font runs of a cell's shared
