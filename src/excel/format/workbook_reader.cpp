@@ -16,6 +16,9 @@ using namespace biff;
 namespace {
 
 constexpr std::uint16_t window2Active = 0x0400;
+// The size of the usual records of one cell (LABELSST, RK), header included: a sheet's cells are about its
+// substream's size divided by this.
+constexpr qsizetype cellRecordSize = 14;
 // The kinds of sheet a BOUNDSHEET names: a worksheet (or dialog), and a VBA module, which has no substream.
 constexpr std::uint8_t worksheetKind = 0;
 constexpr std::uint8_t moduleKind = 6;
@@ -187,55 +190,6 @@ double rkValue(std::uint32_t rk) {
     return (rk & 0x01) ? value / 100.0 : value;
 }
 
-// The number of runs of one format among the blank cells of a MULBLANK record's data.
-std::size_t formatRuns(QByteArrayView mulBlank) {
-    std::size_t runs = 0;
-    for (qsizetype at = 4; at + 4 <= mulBlank.size(); at += 2) {
-        if (at == 4 || qFromLittleEndian<std::uint16_t>(mulBlank.data() + at) !=
-                           qFromLittleEndian<std::uint16_t>(mulBlank.data() + at - 2))
-            ++runs;
-    }
-    return runs;
-}
-
-// How many cells the reader keeps for the substream at `offset`, at most: one a cell, one a run of blank
-// cells of one format. Counts up to the substream's end, `limit` or the first record that cannot be read.
-std::size_t cellsIn(QByteArrayView stream, qsizetype offset, qsizetype limit) {
-    std::size_t count = 0;
-    RecordReader records(stream, offset);
-    for (int depth = 0; !records.atEnd() && records.position() < limit;) {
-        const Record record = records.next();
-        switch (record.id) {
-        case Bof:
-            ++depth;
-            break;
-        case Eof:
-            if (--depth <= 0)
-                return count;
-            break;
-        case MulRk:
-            count += static_cast<std::size_t>(record.data.size() / 6);
-            break;
-        case MulBlank:
-            count += formatRuns(record.data);
-            break;
-        case LabelSst:
-        case Label:
-        case RString:
-        case Number:
-        case Rk:
-        case Blank:
-        case BoolErr:
-        case Formula:
-            ++count;
-            break;
-        default:
-            break;
-        }
-    }
-    return count;
-}
-
 // Copies a substream nested in another (a chart in a worksheet) from its BOF to its EOF into `records`.
 void copyNested(const Record& bof, RecordReader& walk, qsizetype limit, std::vector<RawRecord>& records) {
     expectBof(bof, chartType);
@@ -263,8 +217,9 @@ public:
         const Record bof = nextRecord(records, limit);
         expectBof(bof, worksheetType);
         kept_->before.push_back({Bof, bof.data.toByteArray()});
-        // Room for the cells that the records up to `limit` hold, and never more than the stream holds.
-        cells_.reserve(cellsIn(stream, offset, std::min(limit, stream.size())));
+        // Room for the cells of the usual records up to `limit`, never more than the stream holds.
+        const qsizetype end = std::min(limit, stream.size());
+        cells_.reserve(static_cast<std::size_t>(std::max<qsizetype>(end - offset, 0) / cellRecordSize));
         for (;;) {
             const Record record = nextRecord(records, limit);
             if (record.id == Eof)
