@@ -7,10 +7,7 @@
 
 namespace {
 
-// DejCisloTonu's answer for a name that is no tone of the instrument.
-constexpr int noTone = 99;
-
-// The tone number of a tone name, or noTone.
+// The tone number of a tone name, or Varimon12::noTone.
 int cisloTonu(Varimon12& klic, const QString& nazev) {
     klic.DejCisloTonu(nazev);
     return static_cast<int>(klic.Vysledek.toNumber());
@@ -42,16 +39,16 @@ QString konvertujMimoStupnici(const QString& nota, const QString& zdroj, const Q
                               const std::function<QString(const QString&)>& veStupnici) {
     Varimon12 klic;
     const int ton = cisloTonu(klic, nota);
-    if (ton == noTone)
+    if (ton == Varimon12::noTone)
         return nePrekonvertovano;
     for (const int zdrojovy : tonyVeStupnici(klic, ton, nota, zdroj)) {
         klic.DejTonVeStupnici(zdrojovy, zdroj);
         const int cilovy = cisloTonu(klic, veStupnici(klic.Vysledek.toText()));
-        if (cilovy == noTone)
+        if (cilovy == Varimon12::noTone)
             continue;
         klic.DejTonVeStupnici(cilovy + ton - zdrojovy, cil);
         const QString vysledek = klic.Vysledek.toText();
-        return cisloTonu(klic, vysledek) == noTone ? nePrekonvertovano : vysledek;
+        return cisloTonu(klic, vysledek) == Varimon12::noTone ? nePrekonvertovano : vysledek;
     }
     return nePrekonvertovano;
 }

@@ -14,7 +14,6 @@ namespace {
 
 // Rows searched for the starting tone; row 0 is only ever a target.
 constexpr qsizetype lastSearchedRow = 57;
-constexpr int noTone = 99;
 const QString noKey = QStringLiteral("Vyberte tóninu");
 const QString notShown = QStringLiteral("99");
 
@@ -101,7 +100,7 @@ QString clsIntervaly::UrciInterval(const QString& Nota, const QString& Stupnice,
         if (Nazev)
             return targetName;
         klic_.DejCisloTonu(targetName);
-        if (klic_.Vysledek == Variant(noTone)) {
+        if (klic_.Vysledek == Variant(Varimon12::noTone)) {
             reportNoSuchTone(targetName);
             return notShown;
         }

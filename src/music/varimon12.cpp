@@ -8,7 +8,6 @@
 namespace {
 
 const QString notFound = QStringLiteral("Nenalezeno");
-constexpr int noTone = 99;
 
 // The second spelling of each pitch class counted from e, where the tone model accepts one.
 constexpr std::array<std::string_view, 12> otherSpelling{"fes", "eis", "ges", "",    "as", "",

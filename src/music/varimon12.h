@@ -11,6 +11,9 @@
 // Every operation leaves its result in the public fields, which the caller reads right after the call.
 class Varimon12 {
 public:
+    // DejCisloTonu's answer for a name that is no tone of the instrument.
+    static constexpr int noTone = 99;
+
     // The result of the last operation: a tone name (text) or a tone number; empty until the first call.
     Variant Vysledek;
     // True when the tone last spelled by DejTonVeStupnici lies outside the key's major scale.

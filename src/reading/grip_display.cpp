@@ -126,7 +126,7 @@ bool GripDisplay::zobrazTony(bool tlak) {
         }
         f.Klic.DejCisloTonu(tone);
         const int n = static_cast<int>(f.Klic.Vysledek.toNumber());
-        if (n == 99) {
+        if (n == Varimon12::noTone) {
             msgToneNotFound(tone);
             return false;
         }

@@ -25,8 +25,6 @@ constexpr int trebleButtons = 49;
 constexpr int bassButtons = 120;
 // The bass buttons are visited from this one to 120, then from 1 on.
 constexpr int firstBassVisited = 41;
-// The tone number of a name that is no tone of the instrument.
-constexpr int noTone = 99;
 
 // The eight cells from the cursor: B..I from column B, M..T from column M.
 const QString eightCells = QStringLiteral("A1:H1");
@@ -208,7 +206,7 @@ void GripWriter::SeradNotyHmatu() {
     const excel::Range first = aplikaceExcel().activeCell();
     std::array<QString, maxTones> names;
     std::array<int, maxTones> numbers;
-    numbers.fill(noTone);
+    numbers.fill(Varimon12::noTone);
     int read = 0;
     while (read < maxTones) {
         const Variant cell = first.offset(0, read).value();
@@ -222,7 +220,7 @@ void GripWriter::SeradNotyHmatu() {
     SeradPodleTonu(numbers, names);
     int written = 0;
     for (int k = 0; k < maxTones; ++k)
-        if (numbers[k] >= 1 && numbers[k] < noTone)
+        if (numbers[k] >= 1 && numbers[k] < Varimon12::noTone)
             first.offset(0, written++).setValue(names[k]);
     // A name left out would otherwise leave its neighbour's old text behind.
     for (int k = written; k < read; ++k)

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int step = 60; // one diatonic step of the staff, in twips
-constexpr int noTone = 99;
 } // namespace
 
 int snapTop(int top, int offset) {
@@ -83,7 +82,7 @@ void StaffDrag::StiskniKnoflikNoty(qint16 k) {
     }
     f.Klic.DejCisloTonu(name);
     const int n = static_cast<int>(f.Klic.Vysledek.toNumber());
-    if (n == noTone) {
+    if (n == Varimon12::noTone) {
         msgToneNotFound(name);
         return;
     }
