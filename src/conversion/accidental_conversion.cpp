@@ -1,6 +1,7 @@
 #include "conversion/accidental_conversion.h"
 
 #include "conversion/cls_konverze.h"
+#include "conversion/instrument_tone.h"
 #include "music/varimon12.h"
 
 #include <QList>
@@ -47,8 +48,7 @@ QString konvertujMimoStupnici(const QString& nota, const QString& zdroj, const Q
         if (cilovy == Varimon12::noTone)
             continue;
         klic.DejTonVeStupnici(cilovy + ton - zdrojovy, cil);
-        const QString vysledek = klic.Vysledek.toText();
-        return cisloTonu(klic, vysledek) == Varimon12::noTone ? nePrekonvertovano : vysledek;
+        return tonNastroje(klic.Vysledek.toText());
     }
     return nePrekonvertovano;
 }

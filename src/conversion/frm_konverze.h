@@ -56,7 +56,8 @@ private:
     // first cell, whose key the pause already took.
     void prevedRadky(const QString& cil, bool pokracovani);
     // The tone `nota` of the active cell converted into `cil`; a tone missing from the source key's column
-    // is moved with the in-key tone of its staff step. Ends the run when the engine fails on its table.
+    // is moved with the in-key tone of its staff step, and a result that is no tone of the instrument is
+    // "Nepřekonvertováno!". Ends the run when the engine fails on its table.
     QString prevedTon(const QString& cil, const QString& nota);
     // After the last grip: clears the fingering, names the sheet, reports and closes.
     void dokonciBeh(const QString& cil);

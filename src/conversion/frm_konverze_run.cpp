@@ -3,6 +3,7 @@
 #include "conversion/accidental_conversion.h"
 #include "conversion/conversion_failure.h"
 #include "conversion/frm_konverze.h"
+#include "conversion/instrument_tone.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/ui_services.h"
@@ -175,8 +176,10 @@ QString frmKonverze::prevedTon(const QString& cil, const QString& nota) {
         return vysledek;
     };
     const QString vysledek = veStupnici(nota);
+    if (!vysledek.isEmpty())
+        return tonNastroje(vysledek);
     // A source key that names no element of the table has been reported by the engine already.
-    if (!vysledek.isEmpty() || zdroj.isEmpty())
+    if (zdroj.isEmpty())
         return vysledek;
     return konvertujMimoStupnici(nota, lblStupnice.caption(), cil, veStupnici);
 }

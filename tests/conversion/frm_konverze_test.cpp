@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,7 @@ const QString hotovo = QStringLiteral("Skladba byla na aktivním listu překonve
 // Key indexes of optStupnice.
 constexpr int cDur = 0;
 constexpr int gDur = 1;
+constexpr int fDur = 8;
 constexpr int bDur = 9;
 
 // The song Polka in C dur: three tones, seven tones, three tones, with syllables, basses and fingering;
@@ -475,6 +477,57 @@ TEST_F(ConversionDialog, ToneWithoutAnInstrumentToneIsMarkedAndCounted) {
     EXPECT_EQ(after["C2"], "Nepřekonvertováno!");
     EXPECT_EQ(after["D2"], "h,");
 }
+
+// A target key and what the song of the instrument's two ends becomes in it: the tones of row 1 and row 2,
+// and how many are not converted.
+struct EndsInto {
+    int key;
+    const char* file;
+    std::array<const char*, 7> lowest;
+    std::array<const char*, 6> highest;
+    int notConverted;
+};
+
+class InstrumentEnds : public ConversionDialog, public ::testing::WithParamInterface<EndsInto> {};
+
+TEST_P(InstrumentEnds, ToneBeyondTheInstrumentIsMarkedAndCounted) {
+    const EndsInto& into = GetParam();
+    // Tones at the bottom and at the top of the instrument, in C dur and outside it.
+    openWith({grip({"e,", "f,", "fis,", "g,", "gis,", "a,", "h,"}, "Tlak"),
+              grip({"h3,", "c4,", "cis4,", "d4,", "dis4,", "e4,"}, "Tah")});
+    convertInto(into.key);
+
+    const QString file = QString::fromUtf8(into.file);
+    ASSERT_EQ(ui.titles(), QStringList{"Hotovo"});
+    EXPECT_EQ(ui.boxes[0].text,
+              hotovo.arg(file) +
+                  QStringLiteral("\rPočet nepřekonvertovaných tónů: %1.").arg(into.notConverted));
+    const auto after = cellsOf(firstSheet(inSongs(file)));
+    const auto expectRow = [&after](int row, const auto& tones) {
+        char column = 'B';
+        for (const char* tone : tones) {
+            const QString address = QString(QLatin1Char(column++)) + QString::number(row);
+            EXPECT_EQ(after.value(address).toStdString(), tone) << address.toStdString();
+        }
+    };
+    expectRow(1, into.lowest);
+    expectRow(2, into.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SharpAndFlatKey, InstrumentEnds,
+    ::testing::Values(EndsInto{gDur,
+                               "Polka G dur.xls",
+                               {"Nepřekonvertováno!", "Nepřekonvertováno!", "Nepřekonvertováno!",
+                                "Nepřekonvertováno!", "Nepřekonvertováno!", "e,", "fis,"},
+                               {"fis3,", "g3,", "gis3,", "a3,", "ais3,", "h3,"},
+                               5},
+                      EndsInto{fDur,
+                               "Polka F dur.xls",
+                               {"a,", "b,", "h,", "c1,", "des1,", "d1,", "e1,"},
+                               {"e4,", "Nepřekonvertováno!", "Nepřekonvertováno!", "Nepřekonvertováno!",
+                                "Nepřekonvertováno!", "Nepřekonvertováno!"},
+                               5}));
 
 TEST_F(ConversionDialog, KeyCellOfABlankGivesOneMessagePerTone) {
     openWith(polkaRows(QStringLiteral(" ")));
