@@ -34,10 +34,16 @@ QString userName() {
     return QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
 }
 
+// A folder as a file URL the way office programs write it in a lock: each byte of the path but letters,
+// digits, "-._~" and "/" percent-encoded.
+QString fileUrl(const QString& folder) {
+    return QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(folder, "/"));
+}
+
 // The line of this user's lock on this host, written at `time`.
 QString ownLine(const QString& time) {
     return QStringLiteral(",%1,%2,%3,%4;")
-        .arg(userName(), QSysInfo::machineHostName(), time, QUrl::fromLocalFile(QDir::homePath()).toString());
+        .arg(userName(), QSysInfo::machineHostName(), time, fileUrl(QDir::homePath()));
 }
 
 // The time written in the lock file when it is this user's on this host; empty otherwise.
@@ -46,6 +52,16 @@ QString ownLockTime(const QString& path) {
     const QString time = text.section(QLatin1Char(','), 3, 3);
     return text == ownLine(time) ? time : QString();
 }
+
+// Puts HOME back as it was when it goes.
+struct HomeKept {
+    HomeKept() = default;
+    HomeKept(const HomeKept&) = delete;
+    HomeKept& operator=(const HomeKept&) = delete;
+    ~HomeKept() { qputenv("HOME", home); }
+
+    const QByteArray home = qgetenv("HOME");
+};
 
 // A saved song in a temporary folder, and a component to open it.
 class LockFileTest : public ::testing::Test {
@@ -143,4 +159,25 @@ TEST_F(LockFileTest, AnotherProgramsMarkDoesNotStopTheOpenAndStays) {
     EXPECT_EQ(fileText(lock), others);
     book.close();
     EXPECT_EQ(fileText(lock), others);
+}
+
+TEST_F(LockFileTest, TheHomeFolderIsWrittenAsLibreOfficeWritesIt) {
+    const HomeKept kept;
+    // What LibreOffice wrote for these home folders.
+    const std::pair<QString, QString> homes[] = {
+        {QStringLiteral("jana"), QStringLiteral("jana")},
+        {QStringLiteral("Jan Šťastný"), QStringLiteral("Jan%20%C5%A0%C5%A5astn%C3%BD")},
+    };
+    for (const auto& [name, encoded] : homes) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+        qputenv("HOME", QFile::encodeName(folder.filePath(name)));
+        Workbook book = app->workbooks().open(song);
+        const QString time = ownLockTime(lock);
+        EXPECT_FALSE(time.isEmpty());
+        EXPECT_EQ(fileText(lock),
+                  QStringLiteral(",%1,%2,%3,%4/%5;")
+                      .arg(userName(), QSysInfo::machineHostName(), time, fileUrl(folder.path()), encoded));
+        book.close();
+    }
 }
