@@ -206,7 +206,7 @@ void Instance::renameSheet(Sheet& sheet, const QString& name) {
 
 void Instance::lock(const Book& book) {
     auto& held = locks_[&book];
-    if (!held || held->workbookPath() != book.path())
+    if (!held || held->path() != LockFile::pathFor(book.path()))
         held = std::make_unique<LockFile>(book.path());
 }
 

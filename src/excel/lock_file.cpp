@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QSysInfo>
 #include <QUrl>
 #include <pwd.h>
@@ -36,12 +37,13 @@ QString escaped(QString field) {
 }
 
 // The fields of a lock file's line, unescaped.
-QStringList fields(const QString& line) {
+QStringList fields(const QByteArray& line) {
+    const QString text = QString::fromUtf8(line);
     QStringList result{QString()};
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == QLatin1Char('\\') && i + 1 < line.size())
-            result.back() += line[++i];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size())
+            result.back() += text[++i];
         else if (c == QLatin1Char(','))
             result.append(QString());
         else if (c == QLatin1Char(';'))
@@ -52,33 +54,51 @@ QStringList fields(const QString& line) {
     return result;
 }
 
-// True when the lock file was written by this program for this user on this host.
-bool isOurs(const QString& lockPath, const Owner& owner) {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList entry = fields(QString::fromUtf8(file.readAll()));
+// True when the lock's fields were written by this program for this user on this host.
+bool isOurs(const QStringList& entry, const Owner& owner) {
     return entry.size() == 5 && entry[1] == owner.user && entry[2] == owner.host && entry[4] == owner.url;
+}
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Creates the file holding `line` unless a file of that path exists; false when it is not created.
+bool create(const QString& path, const QByteArray& line) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (file.write(line) == line.size() && file.flush())
+        return true;
+    file.remove();
+    return false;
+}
+
+// Deletes the file while it still holds exactly `content`; false when it is left.
+bool removeHolding(const QString& path, const QByteArray& content) {
+    return contents(path) == content && deleteFile(path);
 }
 
 } // namespace
 
-LockFile::LockFile(const QString& workbookPath) : workbookPath_(workbookPath) {
-    const QString lockPath = pathFor(workbookPath);
+LockFile::LockFile(const QString& workbookPath) : path_(pathFor(workbookPath)) {
     const Owner owner = self();
-    if (QFileInfo::exists(lockPath) && !isOurs(lockPath, owner))
-        return;
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     const QStringList entry{QString(), escaped(owner.user), escaped(owner.host), time, escaped(owner.url)};
-    QFile file(lockPath);
-    held_ = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (held_)
-        file.write((entry.join(QLatin1Char(',')) + QLatin1Char(';')).toUtf8());
+    const QByteArray line = (entry.join(QLatin1Char(',')) + QLatin1Char(';')).toUtf8();
+    if (!create(path_, line)) {
+        const QByteArray found = contents(path_);
+        if (!isOurs(fields(found), owner) || !removeHolding(path_, found) || !create(path_, line))
+            return;
+    }
+    line_ = line;
 }
 
 LockFile::~LockFile() {
-    if (held_)
-        deleteFile(pathFor(workbookPath_));
+    if (!line_.isEmpty())
+        removeHolding(path_, line_);
 }
 
 QString LockFile::pathFor(const QString& workbookPath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace excel {
@@ -10,18 +11,20 @@ namespace excel {
 class LockFile {
 public:
     explicit LockFile(const QString& workbookPath);
-    // Removes the lock file when it is ours.
+    // Removes the lock file while it still holds the line written here.
     ~LockFile();
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    const QString& workbookPath() const { return workbookPath_; }
+    // The lock file this object marked the workbook with (or found held by another program).
+    const QString& path() const { return path_; }
     // The lock file that marks that workbook in use.
     static QString pathFor(const QString& workbookPath);
 
 private:
-    QString workbookPath_;
-    bool held_ = false;
+    QString path_;
+    // The line written into the lock file; empty when another program holds it.
+    QByteArray line_;
 };
 
 } // namespace excel

@@ -10,9 +10,12 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace excel;
@@ -44,6 +47,13 @@ QString fileUrl(const QString& folder) {
 QString ownLine(const QString& time) {
     return QStringLiteral(",%1,%2,%3,%4;")
         .arg(userName(), QSysInfo::machineHostName(), time, fileUrl(QDir::homePath()));
+}
+
+// The line LibreOffice writes for this user on this host.
+QString officeLine() {
+    return QStringLiteral(",%1,%2,01.02.2020 10:00,%3;")
+        .arg(userName(), QSysInfo::machineHostName(),
+             fileUrl(QDir::homePath() + QStringLiteral("/.config/libreoffice/4")));
 }
 
 // The time written in the lock file when it is this user's on this host; empty otherwise.
@@ -156,6 +166,46 @@ TEST_F(LockFileTest, AnotherProgramsMarkDoesNotStopTheOpenAndStays) {
     writeFile(lock, others);
     Workbook book = app->workbooks().open(song);
     EXPECT_EQ(book.name(), QStringLiteral("Polka.xls"));
+    EXPECT_EQ(fileText(lock), others);
+    book.close();
+    EXPECT_EQ(fileText(lock), others);
+}
+
+TEST_F(LockFileTest, AMarkTakenOverByAnotherProgramStaysWhenTheSongCloses) {
+    const std::pair<const char*, QString> takeovers[] = {
+        {"LibreOffice opens the song", officeLine()},
+        {"another run of this user marks it again", ownLine(QStringLiteral("01.02.2020 10:00"))},
+    };
+    for (const auto& [name, line] : takeovers) {
+        SCOPED_TRACE(name);
+        Workbook book = app->workbooks().open(song);
+        writeFile(lock, line);
+        book.close();
+        EXPECT_EQ(fileText(lock), line);
+        QFile::remove(lock);
+    }
+}
+
+TEST_F(LockFileTest, AMarkMadeByAnotherProgramWhileALeftMarkIsReadIsNeverTruncated) {
+    const QString others = officeLine();
+    const QString made = folder.filePath(QStringLiteral("made by another program"));
+    writeFile(made, others);
+    const QByteArray left = ownLine(QStringLiteral("01.02.2020 10:00")).toUtf8();
+    const QByteArray lockName = QFile::encodeName(lock);
+    ASSERT_EQ(mkfifo(lockName.constData(), 0644), 0);
+    // The lock reads as one left by a killed run of ours; before the reader sees its end, another program
+    // has put its own lock in place.
+    std::thread otherProgram([&] {
+        const int pipe = ::open(lockName.constData(), O_WRONLY);
+        EXPECT_EQ(::write(pipe, left.constData(), size_t(left.size())), left.size());
+        EXPECT_EQ(::rename(QFile::encodeName(made).constData(), lockName.constData()), 0);
+        ::close(pipe);
+    });
+    Workbook book = app->workbooks().open(song);
+    // Lets the other program go on should the open not have read the lock.
+    const int reader = ::open(lockName.constData(), O_RDONLY | O_NONBLOCK);
+    otherProgram.join();
+    ::close(reader);
     EXPECT_EQ(fileText(lock), others);
     book.close();
     EXPECT_EQ(fileText(lock), others);
