@@ -81,6 +81,12 @@ bool removeHolding(const QString& path, const QByteArray& content) {
     return contents(path) == content && deleteFile(path);
 }
 
+// The file at the end of the path's links; the path itself when it leads to no file.
+QString endOfLinks(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
 } // namespace
 
 LockFile::LockFile(const QString& workbookPath) : path_(pathFor(workbookPath)) {
@@ -102,7 +108,7 @@ LockFile::~LockFile() {
 }
 
 QString LockFile::pathFor(const QString& workbookPath) {
-    const QFileInfo info(workbookPath);
+    const QFileInfo info(endOfLinks(workbookPath));
     return info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + QLatin1Char('#'));
 }
 

@@ -6,8 +6,9 @@
 namespace excel {
 
 // Marks a workbook file in use the way office programs on this desktop do: the lock file
-// ".~lock.<file name>#" beside it, one line ",<user>,<host>,<dd.mm.yyyy hh:mm>,<home folder URL>;". A lock
-// that another program holds is left alone; one of ours left by a run that was killed is replaced.
+// ".~lock.<file name>#" beside the file at the end of its links, one line
+// ",<user>,<host>,<dd.mm.yyyy hh:mm>,<home folder URL>;". A lock that another program holds is left alone;
+// one of ours left by a run that was killed is replaced.
 class LockFile {
 public:
     explicit LockFile(const QString& workbookPath);

@@ -211,6 +211,32 @@ TEST_F(LockFileTest, AMarkMadeByAnotherProgramWhileALeftMarkIsReadIsNeverTruncat
     EXPECT_EQ(fileText(lock), others);
 }
 
+TEST_F(LockFileTest, ASongOpenedThroughLinksIsMarkedBesideTheFileTheyLeadTo) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    ASSERT_TRUE(QFile::copy(song, folder.filePath(QStringLiteral("real/Real.xls"))));
+    ASSERT_EQ(symlink("real/Real.xls", QFile::encodeName(folder.filePath(QStringLiteral("Link.xls")))), 0);
+    ASSERT_EQ(symlink("Link.xls", QFile::encodeName(folder.filePath(QStringLiteral("Chain.xls")))), 0);
+    const QString realLock = folder.filePath(QStringLiteral("real/.~lock.Real.xls#"));
+    for (const QString& name : {QStringLiteral("Link.xls"), QStringLiteral("Chain.xls")}) {
+        SCOPED_TRACE(name.toStdString());
+        Workbook book = app->workbooks().open(folder.filePath(name));
+        EXPECT_FALSE(ownLockTime(realLock).isEmpty());
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".~lock.*")}, QDir::Hidden | QDir::Files),
+                  QStringList());
+        book.close();
+        EXPECT_FALSE(QFile::exists(realLock));
+    }
+}
+
+TEST_F(LockFileTest, ASongSavedUnderALinkToItsOwnFileKeepsItsMark) {
+    ASSERT_EQ(symlink("Polka.xls", QFile::encodeName(folder.filePath(QStringLiteral("Link.xls")))), 0);
+    Workbook book = app->workbooks().open(song);
+    book.saveAs(folder.filePath(QStringLiteral("Link.xls")));
+    EXPECT_FALSE(ownLockTime(lock).isEmpty());
+    book.close();
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
 TEST_F(LockFileTest, TheHomeFolderIsWrittenAsLibreOfficeWritesIt) {
     const HomeKept kept;
     // What LibreOffice wrote for these home folders.
