@@ -54,9 +54,14 @@ QStringList fields(const QByteArray& line) {
     return result;
 }
 
+// True when the fields are those of a lock's line.
+bool isLockEntry(const QStringList& entry) {
+    return entry.size() == 5;
+}
+
 // True when the lock's fields were written by this program for this user on this host.
 bool isOurs(const QStringList& entry, const Owner& owner) {
-    return entry.size() == 5 && entry[1] == owner.user && entry[2] == owner.host && entry[4] == owner.url;
+    return isLockEntry(entry) && entry[1] == owner.user && entry[2] == owner.host && entry[4] == owner.url;
 }
 
 // The whole content of a file; empty when it cannot be read.
@@ -110,6 +115,13 @@ LockFile::~LockFile() {
 QString LockFile::pathFor(const QString& workbookPath) {
     const QFileInfo info(endOfLinks(workbookPath));
     return info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + QLatin1Char('#'));
+}
+
+std::optional<LockHolder> LockFile::holder(const QString& workbookPath) {
+    const QStringList entry = fields(contents(pathFor(workbookPath)));
+    if (!isLockEntry(entry))
+        return std::nullopt;
+    return LockHolder{entry[0].isEmpty() ? entry[1] : entry[0], entry[3], isOurs(entry, self())};
 }
 
 } // namespace excel

@@ -2,8 +2,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace excel {
+
+// Who marks a workbook in use, as its lock file says.
+struct LockHolder {
+    // The name an office program shows for the holder: the user's full name, else the login name.
+    QString user;
+    // When the workbook was marked, as written ("dd.mm.yyyy hh:mm").
+    QString time;
+    // Written by this program for this user on this host (also one left by a run that was killed).
+    bool ours = false;
+};
 
 // Marks a workbook file in use the way office programs on this desktop do: the lock file
 // ".~lock.<file name>#" beside the file at the end of its links, one line
@@ -21,6 +32,8 @@ public:
     const QString& path() const { return path_; }
     // The lock file that marks that workbook in use.
     static QString pathFor(const QString& workbookPath);
+    // Who holds the workbook's lock file; none when it has none or its line is not of the lock's form.
+    static std::optional<LockHolder> holder(const QString& workbookPath);
 
 private:
     QString path_;

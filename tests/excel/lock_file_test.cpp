@@ -257,3 +257,38 @@ TEST_F(LockFileTest, TheHomeFolderIsWrittenAsLibreOfficeWritesIt) {
         book.close();
     }
 }
+
+TEST(LockHolderTest, TheHolderIsReadFromTheLock) {
+    const QTemporaryDir folder;
+    const QString song = folder.filePath(QStringLiteral("Polka.xls"));
+    struct Case {
+        const char* name;
+        QString line;
+        QString user;
+        QString time;
+        bool ours;
+    };
+    const Case cases[] = {
+        {"LibreOffice with the user's full name",
+         QStringLiteral(
+             "Nováková\\, Jana,jana,host,03.04.2021 08:15,file:///home/jana/.config/libreoffice/4;"),
+         QStringLiteral("Nováková, Jana"), QStringLiteral("03.04.2021 08:15"), false},
+        {"LibreOffice without a full name", QStringLiteral(",jana,host,03.04.2021 08:15,file:///home/jana;"),
+         QStringLiteral("jana"), QStringLiteral("03.04.2021 08:15"), false},
+        {"a run of ours that was killed", ownLine(QStringLiteral("01.02.2020 10:00")), userName(),
+         QStringLiteral("01.02.2020 10:00"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(LockFile::pathFor(song), c.line);
+        const std::optional<LockHolder> holder = LockFile::holder(song);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->user, c.user);
+        EXPECT_EQ(holder->time, c.time);
+        EXPECT_EQ(holder->ours, c.ours);
+    }
+    writeFile(LockFile::pathFor(song), QStringLiteral("no lock"));
+    EXPECT_FALSE(LockFile::holder(song));
+    QFile::remove(LockFile::pathFor(song));
+    EXPECT_FALSE(LockFile::holder(song));
+}
