@@ -1,13 +1,10 @@
 #include "excel/format/xls_file.h"
 #include "song_books.h"
+#include "xls_process.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace excel;
 
@@ -19,64 +16,7 @@ constexpr bool addressSanitizer = true;
 constexpr bool addressSanitizer = false;
 #endif
 
-// The address space the process takes now, in bytes.
-rlim_t addressSpaceInUse() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).trimmed().split(' ').first().toULongLong() * 1024;
-    }
-    return 0;
-}
-
-// How a call ended in a child process whose address space may grow by `bytes` more, as `ulimit -v` sets it.
-enum class Ending { Failure1004, Other, Crash };
-
-struct Ended {
-    Ending ending;
-    QString description;
-};
-
-Ended underMemoryLimit(rlim_t bytes, const std::function<void()>& call) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {Ending::Other, {}};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        const rlim_t limit = addressSpaceInUse() + bytes;
-        const rlimit space{limit, limit};
-        ::setrlimit(RLIMIT_AS, &space);
-        int code = 1;
-        try {
-            call();
-        } catch (const Failure& failure) {
-            const QByteArray description = failure.description().toUtf8();
-            if (::write(pipe[1], description.constData(), description.size()) == description.size() &&
-                failure.number() == Failure::ApplicationDefined)
-                code = 0;
-        } catch (...) {
-            // Nothing in the program catches anything else: it would end there.
-            code = 2;
-        }
-        ::_exit(code);
-    }
-    ::close(pipe[1]);
-    QByteArray description;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        description.append(buffer, got);
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return {Ending::Crash, {}};
-    return {WEXITSTATUS(status) == 0 ? Ending::Failure1004 : Ending::Other, QString::fromUtf8(description)};
-}
-
-constexpr rlim_t megabytes = 1024 * 1024;
+constexpr qsizetype megabytes = 1024 * 1024;
 
 QString fixturePath(const char* name) {
     return QStringLiteral(TONARKA_FIXTURES_DIR "/") + QString::fromUtf8(name);
@@ -85,6 +25,11 @@ QString fixturePath(const char* name) {
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The arguments of a call whose process may grow by `limit` megabytes more, as `ulimit -v` sets it.
+QStringList withinMemory(int limit, const QStringList& call) {
+    return QStringList{QStringLiteral("--memory"), QString::number(limit)} + call;
 }
 
 class XlsMemory : public ::testing::Test {
@@ -99,36 +44,28 @@ protected:
 
 // A sheet entry whose substream would start far beyond the stream asks for no memory on its account.
 TEST_F(XlsMemory, SheetEntryBeyondTheStreamIsRefusedAsDamaged) {
-    const Ended ended =
-        underMemoryLimit(1024 * megabytes, [] { xls::load(fixturePath("sheet_offset_beyond_stream.xls")); });
+    const Called ended =
+        callXls(withinMemory(1024, {QStringLiteral("open"), fixturePath("sheet_offset_beyond_stream.xls")}));
     EXPECT_EQ(ended.ending, Ending::Failure1004);
-    EXPECT_EQ(ended.description, QStringLiteral("Sešit je poškozený."));
+    EXPECT_EQ(ended.description.toStdString(), "Sešit je poškozený.");
 }
 
 // Running out of memory while opening or saving refuses the workbook with failure 1004 and leaves the file.
 TEST_F(XlsMemory, OutOfMemoryIsFailure1004AndTheFileStays) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("píseň.xls"));
-    const auto book = makeSongBook(1, 20000, 20);
-    xls::save(*book, path);
+    xls::save(*makeSongBook(1, 20000, 20), path);
     const QByteArray before = contents(path);
-    ASSERT_GT(before.size(), 4 * qsizetype(megabytes));
-    book->sheet(0).setValue(1, 1, QStringLiteral("nové"));
+    ASSERT_GT(before.size(), 4 * megabytes);
 
-    const std::pair<const char*, std::function<void()>> calls[] = {
-        {"open",
-         [&] {
-             xls::load(path);
-         }},
-        {"save",
-         [&] {
-             xls::save(*book, path);
-         }},
+    const QStringList calls[] = {
+        {QStringLiteral("open"), path},
+        {QStringLiteral("save"), path, QStringLiteral("nové")},
     };
-    for (const auto& [name, call] : calls) {
-        const Ended ended = underMemoryLimit(megabytes, call);
-        EXPECT_EQ(ended.ending, Ending::Failure1004) << name;
-        EXPECT_EQ(ended.description, QStringLiteral("Na sešit nestačí paměť.")) << name;
-        EXPECT_EQ(contents(path), before) << name;
+    for (const QStringList& call : calls) {
+        const Called ended = callXls(withinMemory(1, call));
+        EXPECT_EQ(ended.ending, Ending::Failure1004) << call.first().toStdString();
+        EXPECT_EQ(ended.description.toStdString(), "Na sešit nestačí paměť.") << call.first().toStdString();
+        EXPECT_EQ(contents(path), before) << call.first().toStdString();
     }
 }
