@@ -3,6 +3,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// The most links followed for one path, as many as the system follows.
+constexpr int maxLinks = 40;
+
+// The real place of an existing file or folder `path` (no links, no "." or ".."), empty when there is none.
+QByteArray realPath(const QByteArray& path) {
+    char* real = ::realpath(path.isEmpty() ? "/" : path.constData(), nullptr);
+    if (!real)
+        return {};
+    QByteArray result(real);
+    std::free(real);
+    return result;
+}
+
+} // namespace
 
 bool FldExist(const QString& cesta) {
     const QString current = QDir::currentPath();
@@ -29,4 +50,29 @@ QString nearestFolder(const QString& path) {
     while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
         folder = QFileInfo(folder).path();
     return folder;
+}
+
+QString endOfLinks(const QString& path) {
+    QByteArray current = QFile::encodeName(
+        path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path);
+    for (int links = 0; links <= maxLinks; ++links) {
+        if (const QByteArray real = realPath(current); !real.isEmpty())
+            return QFile::decodeName(real);
+        // The end does not exist: the folder's real place, then the name in it, which may be a link.
+        const qsizetype slash = current.lastIndexOf('/');
+        QByteArray folder = realPath(current.left(slash));
+        if (folder.isEmpty())
+            return path;
+        if (folder == "/")
+            folder.clear();
+        const QByteArray place = folder + '/' + current.mid(slash + 1);
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink(place.constData(), target.data(), target.size());
+        if (length < 0)
+            return QFile::decodeName(place);
+        current = QByteArray(target.data(), length);
+        if (!current.startsWith('/'))
+            current.prepend(folder + '/');
+    }
+    return path;
 }

@@ -12,3 +12,7 @@ bool makeFolder(const QString& path);
 bool deleteFile(const QString& path);
 // `path` when it is a folder, else its nearest parent that is one (the root at last).
 QString nearestFolder(const QString& path);
+// The file that `path` names at the end of all its links (relative ones, linked folders, chains), as an
+// absolute path without links. A name that does not exist yet (a new file, a link to none) is taken in its
+// folder's real place; a path whose folder does not exist comes back as given.
+QString endOfLinks(const QString& path);

@@ -1,5 +1,7 @@
 #include "excel/format/replace_file.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,16 +35,10 @@ QStringList staleTemporaryFiles(const QString& path) {
     return stale;
 }
 
-// The file that a save to `path` replaces: a link keeps pointing at the song, its target is replaced.
-QFileInfo replacedFile(const QString& path) {
-    const QFileInfo link(path);
-    return QFileInfo(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
-}
-
 } // namespace
 
 bool replaceFile(const QString& path, QByteArrayView bytes) {
-    const QFileInfo target = replacedFile(path);
+    const QFileInfo target(endOfLinks(path));
     for (const QString& stale : staleTemporaryFiles(target.absoluteFilePath()))
         QFile::remove(stale);
     QTemporaryFile file(
@@ -64,7 +60,7 @@ bool replaceFile(const QString& path, QByteArrayView bytes) {
 }
 
 bool isWriteProtected(const QString& path) {
-    const QFileInfo target = replacedFile(path);
+    const QFileInfo target(endOfLinks(path));
     if (!target.exists())
         return false;
     constexpr QFileDevice::Permissions anyWrite =
