@@ -1,6 +1,7 @@
 #include "excel/format/xls_file.h"
 #include "song_books.h"
 #include "support/failure_of.h"
+#include "xls_process.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,8 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -102,6 +107,49 @@ const LinkCase linkCases[] = {
      "c/d/b/nová.xls"},
 };
 
+// The owner, group, mode and access ACL of a file.
+struct Access {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    QByteArray acl;
+};
+
+Access accessOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return {};
+    std::array<char, 256> acl{};
+    const ssize_t length = ::getxattr(name.constData(), "system.posix_acl_access", acl.data(), acl.size());
+    return {status.st_uid, status.st_gid, status.st_mode & 07777,
+            QByteArray(acl.data(), std::max<ssize_t>(length, 0))};
+}
+
+// The access ACL "user::rw-, user:<user>:rw-, group::rw-, mask::rw-, other::r--" as the system stores it.
+QByteArray aclGranting(uid_t user) {
+    constexpr quint32 noId = 0xffffffff;
+    const std::array<std::array<quint32, 3>, 5> entries{{
+        {0x01, 6, noId}, // owner
+        {0x02, 6, user}, // named user
+        {0x04, 6, noId}, // owning group
+        {0x10, 6, noId}, // mask
+        {0x20, 4, noId}, // others
+    }};
+    QByteArray bytes;
+    const auto put = [&bytes](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
 } // namespace
 
 // A save goes to the file at the end of the links; every link stays a link and nothing is written elsewhere.
@@ -144,4 +192,60 @@ TEST(XlsReplace, WriteProtectedSongBehindLinksIsRefused) {
     EXPECT_EQ(failure->description(), QStringLiteral("Soubor je chráněn proti zápisu."));
     EXPECT_EQ(firstCell(real), "staré");
     EXPECT_EQ(tree.plainFiles(), std::vector<std::string>{"c/d/b/real.xls"});
+}
+
+// A song in a folder shared by a group keeps its owner (where the saver may set it), group, mode and ACL
+// whoever of the group saves it, so its owner can still save it.
+TEST(XlsReplace, SaveKeepsTheSongsOwnerGroupModeAndAcl) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged user can hand a song to other users";
+    // The lookups share one buffer: each result is taken before the next.
+    const passwd* entry = ::getpwnam("daemon");
+    ASSERT_TRUE(entry);
+    const uid_t daemon = entry->pw_uid;
+    entry = ::getpwnam("nobody");
+    ASSERT_TRUE(entry);
+    const uid_t nobody = entry->pw_uid;
+    const group* groupEntry = ::getgrnam("users");
+    ASSERT_TRUE(groupEntry);
+    const gid_t users = groupEntry->gr_gid;
+
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("sdílená"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, users), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    const QString song = QDir(folder).filePath(QStringLiteral("píseň.xls"));
+    const QByteArray songName = QFile::encodeName(song);
+    xls::save(*songWith("staré"), song);
+    ASSERT_EQ(::chown(songName.constData(), daemon, users), 0);
+    ASSERT_EQ(::chmod(songName.constData(), 0664), 0);
+    const QByteArray acl = aclGranting(daemon);
+    ASSERT_EQ(::setxattr(songName.constData(), "system.posix_acl_access", acl.constData(), acl.size(), 0), 0);
+
+    const Account others{QStringLiteral("nobody"), QStringLiteral("nogroup"), {QStringLiteral("users")}};
+    const Account owner{QStringLiteral("daemon"), QStringLiteral("daemon"), {QStringLiteral("users")}};
+    struct Step {
+        const char* saver;
+        const Account* account;
+        // Only a privileged saver sets another owner than himself.
+        uid_t owner;
+    };
+    const Step steps[] = {
+        {"root", nullptr, daemon},
+        {"another member of the group", &others, nobody},
+        {"the owner", &owner, daemon},
+    };
+    for (const Step& step : steps) {
+        const Called ended =
+            callXls({QStringLiteral("save"), song, QString::fromUtf8(step.saver)}, step.account);
+        EXPECT_EQ(ended.ending, Ending::Done) << step.saver << ": " << ended.description.toStdString();
+        EXPECT_EQ(firstCell(song), step.saver);
+        const Access access = accessOf(song);
+        EXPECT_EQ(access.owner, step.owner) << step.saver;
+        EXPECT_EQ(access.group, users) << step.saver;
+        EXPECT_EQ(access.mode, 0664u) << step.saver;
+        EXPECT_EQ(access.acl, acl) << step.saver;
+    }
 }
