@@ -86,12 +86,6 @@ bool removeHolding(const QString& path, const QByteArray& content) {
     return contents(path) == content && deleteFile(path);
 }
 
-// The file at the end of the path's links; the path itself when it leads to no file.
-QString endOfLinks(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
-}
-
 } // namespace
 
 LockFile::LockFile(const QString& workbookPath) : path_(pathFor(workbookPath)) {
