@@ -446,47 +446,84 @@ void sharedFormulaCell(StreamBuilder& b, int row, std::optional<double> number, 
     });
 }
 
-// The ids of the cell records of column A of a written workbook's first sheet, by row.
-std::map<int, std::uint16_t> cellRecordsOfColumnA(const QByteArray& stream) {
+// The cell records of column A of a written workbook's first sheet by row: their ids, and the parsed
+// formula of each FORMULA record.
+struct ColumnA {
     std::map<int, std::uint16_t> ids;
+    std::map<int, QByteArray> formulas;
+};
+ColumnA cellRecordsOfColumnA(const QByteArray& stream) {
+    ColumnA column;
     RecordReader records(stream, stream.indexOf(QByteArray("\x09\x08\x10\x00", 4), 4));
     for (Record record = records.next(); record.id != Eof; record = records.next()) {
-        if ((record.id == Formula || record.id == Number || record.id == BoolErr) &&
-            qFromLittleEndian<std::uint16_t>(record.data.data() + 2) == 0)
-            ids[qFromLittleEndian<std::uint16_t>(record.data.data()) + 1] = record.id;
+        if ((record.id == Formula || record.id == Number || record.id == BoolErr || record.id == LabelSst) &&
+            qFromLittleEndian<std::uint16_t>(record.data.data() + 2) == 0) {
+            const int row = qFromLittleEndian<std::uint16_t>(record.data.data()) + 1;
+            column.ids[row] = record.id;
+            if (record.id == Formula)
+                column.formulas[row] = record.data.sliced(20).toByteArray().toHex();
+        }
     }
-    return ids;
+    return column;
 }
 
 } // namespace
 
-// Cells using the shared formula of a cell the program changed keep their cached results as constants.
-TEST(WorkbookWriter, SharedFormulaOfAChangedCellLeavesItsResults) {
-    const QByteArray stream = StreamBuilder::oneSheet([](StreamBuilder& b) {
-        sharedFormulaCell(b, 1, 1.0);
-        b.record(ShrFmla, [](RecordWriter& w) {
-            w.u16(0);
-            w.u16(2);
-            w.u8(0);
-            w.u8(0);
-            w.u16(0);
-            w.u16(3);
-            w.u8(0x1E);
-            w.u16(1);
+// A1:A4 use A1's shared formula (=B1*2 filled down) or array formula. Once the program changed A1, a cell
+// that the shared formula covers gets it as its own formula, with its own references and its cached result;
+// one using the array formula, or a shared formula that does not cover it or holds a token no formula holds,
+// keeps its cached result as a constant.
+TEST(WorkbookWriter, FormulasUsingTheSharedFormulaOfAChangedCell) {
+    struct Case {
+        const char* what;
+        std::uint16_t id;
+        const char* data;
+        std::map<int, std::uint16_t> written;
+    };
+    const Case cases[] = {
+        {"shared by A1:A4",
+         ShrFmla,
+         "000003000000 0004 0900 4c000001c0 1e0200 05",
+         {{1, Number}, {2, Formula}, {3, Formula}, {4, Formula}}},
+        {"shared by A1:A2",
+         ShrFmla,
+         "000001000000 0004 0900 4c000001c0 1e0200 05",
+         {{1, Number}, {2, Formula}, {3, BoolErr}, {4, LabelSst}}},
+        {"an unknown token",
+         ShrFmla,
+         "000003000000 0004 0100 ff",
+         {{1, Number}, {2, Number}, {3, BoolErr}, {4, LabelSst}}},
+        {"an array formula",
+         Array,
+         "000003000000 0000 00000000 0300 1e0100",
+         {{1, Number}, {2, Number}, {3, BoolErr}, {4, LabelSst}}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray stream = StreamBuilder::oneSheet([&](StreamBuilder& b) {
+            sharedFormulaCell(b, 1, 1.0);
+            b.record(c.id, [&](RecordWriter& w) { w.raw(QByteArray::fromHex(c.data)); });
+            sharedFormulaCell(b, 2, 5.0);
+            sharedFormulaCell(b, 3, std::nullopt, 1, 1);
+            sharedFormulaCell(b, 4, std::nullopt, 0);
+            b.record(String, [](RecordWriter& w) { w.raw(QByteArray::fromHex("0200006162")); });
         });
-        sharedFormulaCell(b, 2, 5.0);
-        sharedFormulaCell(b, 3, std::nullopt, 1, 1);
-    });
-    const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
-    const std::map<int, std::uint16_t> kept{{1, Formula}, {2, Formula}, {3, Formula}};
-    EXPECT_EQ(cellRecordsOfColumnA(writeWorkbookStream(*book)), kept);
+        const auto book = readWorkbookStream(stream, QStringLiteral("x.xls"));
+        const std::map<int, std::uint16_t> kept{{1, Formula}, {2, Formula}, {3, Formula}, {4, Formula}};
+        EXPECT_EQ(cellRecordsOfColumnA(writeWorkbookStream(*book)).ids, kept) << c.what;
 
-    book->sheet(0).setValue(1, 1, 7.0);
-    const QByteArray written = writeWorkbookStream(*book);
-    const std::map<int, std::uint16_t> constants{{1, Number}, {2, Number}, {3, BoolErr}};
-    EXPECT_EQ(cellRecordsOfColumnA(written), constants);
-    const auto back = readWorkbookStream(written, QStringLiteral("x.xls"));
-    EXPECT_EQ(back->sheet(0).value(1, 1), Variant(7));
-    EXPECT_EQ(back->sheet(0).value(2, 1), Variant(5));
-    EXPECT_EQ(back->sheet(0).value(3, 1), Variant(QStringLiteral("TRUE")));
+        book->sheet(0).setValue(1, 1, 7.0);
+        const QByteArray written = writeWorkbookStream(*book);
+        const ColumnA column = cellRecordsOfColumnA(written);
+        EXPECT_EQ(column.ids, c.written) << c.what;
+        for (const auto& [row, formula] : column.formulas) {
+            const QString own =
+                QStringLiteral("0900 44%1 00 01c0 1e0200 05").arg(row - 1, 2, 16, QLatin1Char('0'));
+            EXPECT_EQ(formula, QByteArray::fromHex(own.toLatin1()).toHex()) << c.what << " A" << row;
+        }
+        const auto back = readWorkbookStream(written, QStringLiteral("x.xls"));
+        EXPECT_EQ(back->sheet(0).value(1, 1), Variant(7)) << c.what;
+        EXPECT_EQ(back->sheet(0).value(2, 1), Variant(5)) << c.what;
+        EXPECT_EQ(back->sheet(0).value(3, 1), Variant(QStringLiteral("TRUE"))) << c.what;
+        EXPECT_EQ(back->sheet(0).value(4, 1), Variant(QStringLiteral("ab"))) << c.what;
+    }
 }

@@ -363,3 +363,50 @@ TEST(XlsKeeps, SaveKeepsTheOtherStreamsOfTheFile) {
     EXPECT_EQ(otherStreams(path), before);
     EXPECT_EQ(xls::load(path)->sheet(0).value(1, 1), Variant(QStringLiteral("změna")));
 }
+
+// LibreOffice writes each of the formulas filled down G2:G31, H2:H31 and I2:I31 as a shared formula that the
+// first cell holds. With G2 overwritten and H2:I2 cleared, every other cell keeps its formula as its own,
+// with its own references; everything else of the file stays.
+TEST(XlsKeeps, CellsOfASharedFormulaKeepItWhenItsFirstCellChanges) {
+    const QString original = fixturePath("shared_formulas.xls");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::load(original);
+    book->sheet(0).setValue(2, 7, 100.0);
+    book->sheet(0).clear(CellRect{2, 8, 2, 9});
+    xls::save(*book, path);
+
+    // The tokens of each column's formulas, %1 standing for the cell's row: =E3*2+1, =SUM($E$2:E3), =A3&"č".
+    const std::map<int, QString> tokens{
+        {7, QStringLiteral("0d00 44%1 04c0 1e0200 05 1e0100 03")},
+        {8, QStringLiteral("0d00 25 0100 %1 0400 04c0 19100000")},
+        {9, QStringLiteral("0b00 44%1 00c0 1701010d01 08")},
+    };
+    QJsonObject before = xlrdLayout(original);
+    QJsonArray sheets = before[QStringLiteral("sheets")].toArray();
+    QJsonObject first = sheets[0].toObject();
+    QJsonObject formulas = first[QStringLiteral("formulas")].toObject();
+    ASSERT_EQ(formulas[QStringLiteral("shared")].toArray().size(), 3);
+    formulas.remove(QStringLiteral("shared"));
+    for (const auto& [column, own] : tokens) {
+        formulas.remove(QStringLiteral("2,%1").arg(column));
+        for (int row = 3; row <= 31; ++row) {
+            const QString key = QStringLiteral("%1,%2").arg(row).arg(column);
+            const QString shared = formulas[key].toString();
+            // Row, column, format, cached result; flags without the shared formula's; then the cell's own
+            // tokens.
+            ASSERT_EQ(shared.mid(28, 4), QStringLiteral("0800")) << key.toStdString();
+            const QString row16 =
+                QStringLiteral("%1").arg(row - 1, 2, 16, QLatin1Char('0')) + QStringLiteral("00");
+            formulas[key] = shared.left(28) + QStringLiteral("0000") + shared.mid(32, 8) +
+                            own.arg(row16).remove(QLatin1Char(' '));
+        }
+    }
+    first[QStringLiteral("formulas")] = formulas;
+    sheets[0] = first;
+    before[QStringLiteral("sheets")] = sheets;
+    const QJsonObject after = xlrdLayout(path);
+    const QStringList changed{QStringLiteral("2,7"), QStringLiteral("2,8"), QStringLiteral("2,9")};
+    expectSameLayout(without(before, changed), without(after, changed), "shared formulas");
+    EXPECT_EQ(cellOf(after, 0, QStringLiteral("2,7"))[1], 100.0);
+}

@@ -1,5 +1,7 @@
 #include "excel/format/kept_records.h"
 
+#include "excel/format/biff_records.h"
+
 #include <QtEndian>
 #include <algorithm>
 
@@ -11,13 +13,21 @@ const KeptCells::Cell* KeptCells::find(int row, int column) const {
 }
 
 void KeptCells::forget(int row, int column) {
-    if (!cells_.isEmpty())
-        cells_.remove(key(row, column));
+    if (cells_.isEmpty())
+        return;
+    const auto found = cells_.constFind(key(row, column));
+    if (found == cells_.constEnd())
+        return;
+    keepSharedFormula(found.key(), *found);
+    cells_.erase(found);
 }
 
 void KeptCells::cleared(const CellRect& rect) {
     cells_.removeIf([&](const auto& cell) {
-        return rect.contains(static_cast<int>(cell.key() >> 8) + 1, static_cast<int>(cell.key() & 0xFF) + 1);
+        if (!rect.contains(static_cast<int>(cell.key() >> 8) + 1, static_cast<int>(cell.key() & 0xFF) + 1))
+            return false;
+        keepSharedFormula(cell.key(), cell.value());
+        return true;
     });
 }
 
@@ -28,6 +38,22 @@ std::vector<std::pair<std::uint32_t, const KeptCells::Cell*>> KeptCells::ordered
         cells.push_back({it.key(), &*it});
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return cells;
+}
+
+const QByteArray* KeptCells::sharedFormula(int row, int column) const {
+    const auto found = sharedFormulas_.constFind(key(row, column));
+    return found == sharedFormulas_.constEnd() ? nullptr : &*found;
+}
+
+void KeptCells::keepSharedFormula(std::uint32_t key, const Cell& cell) {
+    biff::RecordReader records(cell.records, 0);
+    if (records.atEnd() || records.next().id != biff::Formula)
+        return;
+    while (!records.atEnd()) {
+        const biff::Record record = records.next();
+        if (record.id == biff::ShrFmla)
+            sharedFormulas_.insert(key, record.data.toByteArray());
+    }
 }
 
 std::uint16_t KeptSheet::newCellFormat(int row, int column) const {

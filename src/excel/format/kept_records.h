@@ -45,11 +45,17 @@ public:
     void cleared(const CellRect& rect);
     // Every kept cell by ascending row and column.
     std::vector<std::pair<std::uint32_t, const Cell*>> ordered() const;
+    // The shared formula (its SHRFMLA record's data) that a forgotten cell at (row, column) held for the
+    // other cells of its range, or nothing.
+    const QByteArray* sharedFormula(int row, int column) const;
 
 private:
     static std::uint32_t key(int row, int column) { return excel::Cell::keyOf(row, column); }
+    // Keeps the shared formula among a forgotten cell's records for the other cells of its range.
+    void keepSharedFormula(std::uint32_t key, const Cell& cell);
 
     QHash<std::uint32_t, Cell> cells_;
+    QHash<std::uint32_t, QByteArray> sharedFormulas_;
 };
 
 // The records of a worksheet's substream that the component does not model, in their order.

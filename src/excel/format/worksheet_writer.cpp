@@ -2,6 +2,7 @@
 
 #include "excel/format/cell_walk.h"
 #include "excel/format/formula_result.h"
+#include "excel/format/shared_formula.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -94,8 +95,8 @@ void writeBlanks(RecordWriter& out, std::span<const CellToWrite> runs, const She
 }
 
 // Writes one cell: the records the file held while the program has not changed it, otherwise its value.
-// A formula that uses the shared formula, array or table of a cell the program changed keeps its cached
-// result as a constant.
+// A formula that uses the shared formula of a cell the program changed gets it as its own; one that uses
+// an array or table of such a cell, or a shared formula it cannot get, keeps its cached result as a constant.
 void writeCell(RecordWriter& out, const CellToWrite& at, const Sheet& sheet, SharedStrings& shared) {
     const QByteArray runs = at.kept ? at.kept->runs : QByteArray();
     if (!at.kept || at.kept->records.isEmpty()) {
@@ -104,17 +105,22 @@ void writeCell(RecordWriter& out, const CellToWrite& at, const Sheet& sheet, Sha
     }
     RecordReader records(at.kept->records, 0);
     const Record first = records.next();
-    if (first.id == Formula) {
-        const auto host = sharedFormulaCell(first.data);
-        if (host && *host != std::pair{at.cell.row(), at.cell.column()}) {
-            const KeptCells::Cell* hostCell = sheet.keptCells().find(host->first, host->second);
-            if (!hostCell || hostCell->records.isEmpty()) {
-                writeValue(out, at.cell, runs, sheet, shared);
-                return;
-            }
-        }
+    const auto host = first.id == Formula ? sharedFormulaCell(first.data) : std::nullopt;
+    const KeptCells& kept = sheet.keptCells();
+    const KeptCells::Cell* hostCell = host ? kept.find(host->first, host->second) : nullptr;
+    if (!host || *host == std::pair{at.cell.row(), at.cell.column()} ||
+        (hostCell && !hostCell->records.isEmpty())) {
+        out.raw(at.kept->records);
+        return;
     }
-    out.raw(at.kept->records);
+    const QByteArray* formula = kept.sharedFormula(host->first, host->second);
+    const std::optional<QByteArray> own = formula ? ownFormula(first.data, *formula) : std::nullopt;
+    if (!own) {
+        writeValue(out, at.cell, runs, sheet, shared);
+        return;
+    }
+    out.record(Formula, *own);
+    out.raw(QByteArrayView(at.kept->records).sliced(records.position()));
 }
 
 // Rows go out in blocks of this many: their ROW records, then their cells.
