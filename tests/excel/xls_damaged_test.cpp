@@ -1,3 +1,4 @@
+#include "compound_builder.h"
 #include "excel/format/biff_records.h"
 #include "excel/format/compound_file.h"
 #include "excel/format/workbook_reader.h"
@@ -36,6 +37,17 @@ void expectReadOrRefused(const QByteArray& bytes) {
 
 QByteArray smallSong() {
     return xls::encode(*makeSongBook(2, 30, 10));
+}
+
+// Expects the bytes to be refused as a damaged workbook.
+void expectDamaged(const QByteArray& bytes, const std::string& what) {
+    try {
+        xls::decode(bytes, QStringLiteral("x.xls"));
+        ADD_FAILURE() << what << " was read as a workbook";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.number(), Failure::ApplicationDefined) << what;
+        EXPECT_EQ(failure.description(), QStringLiteral("Sešit je poškozený.")) << what;
+    }
 }
 
 } // namespace
@@ -126,4 +138,43 @@ TEST(XlsDamaged, RefusedSongStaysOnDiskAsItWas) {
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+// A directory whose trees lead to too many entries is refused before the container library walks it, one
+// level of its stack per entry: a chain of siblings or of nested storages, in sectors of 512 or 4096 bytes,
+// with an allocation table listed in the header alone or beyond it, and a balanced tree of one entry too
+// many.
+TEST(XlsDamaged, DirectoryOfTooManyEntriesIsRefused) {
+    using namespace compound_builder;
+    const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));
+    const auto streams = [&](std::uint32_t count, std::uint8_t type) {
+        std::vector<Entry> entries = songEntries(static_cast<std::uint32_t>(stream.size()));
+        for (std::uint32_t i = 0; i < count; ++i)
+            entries.push_back({QStringLiteral("s%1").arg(i, 6, 10, QLatin1Char('0')), type});
+        return entries;
+    };
+    // `count` streams in a chain, the directory after `before` bytes of sectors that no entry uses.
+    const auto chain = [&](std::uint32_t count, unsigned shift, qsizetype before = 0) {
+        std::vector<Entry> entries = streams(count, streamType);
+        entries[0].child = chainedSiblings(entries, 1, static_cast<std::uint32_t>(entries.size()));
+        return compoundFile(entries, {stream, QByteArray(before, '\0')}, shift);
+    };
+    std::vector<Entry> nested = streams(40000, storageType);
+    for (std::uint32_t i = 2; i + 1 < nested.size(); ++i)
+        nested[i].child = i + 1;
+    nested[0].child = 1;
+    nested[1].right = 2;
+    // The root, the workbook and these are one entry too many.
+    std::vector<Entry> balanced = streams(compound::maxEntries - 1, streamType);
+    balanced[0].child = balancedSiblings(balanced, 1, static_cast<std::uint32_t>(balanced.size()));
+
+    const std::pair<QByteArray, std::string> files[] = {
+        {chain(40000, 9), "a chain of 40,000 streams"},
+        {chain(40000, 12), "a chain of 40,000 streams in sectors of 4096 bytes"},
+        {chain(5000, 9, 8 << 20), "a chain of 5,000 streams in sectors that the header lists no table for"},
+        {compoundFile(nested, {stream}), "40,000 storages each in the one before"},
+        {compoundFile(balanced, {stream}), "a balanced tree of one entry too many"},
+    };
+    for (const auto& [file, what] : files)
+        expectDamaged(file, what);
 }

@@ -1,6 +1,9 @@
+#include "compound_builder.h"
 #include "excel/format/biff_records.h"
+#include "excel/format/compound_file.h"
 #include "excel/format/workbook_writer.h"
 #include "excel/format/xls_file.h"
+#include "song_books.h"
 #include "support/xlrd_reader.h"
 
 #include <QFile>
@@ -409,4 +412,30 @@ TEST(XlsKeeps, CellsOfASharedFormulaKeepItWhenItsFirstCellChanges) {
     const QStringList changed{QStringLiteral("2,7"), QStringLiteral("2,8"), QStringLiteral("2,9")};
     expectSameLayout(without(before, changed), without(after, changed), "shared formulas");
     EXPECT_EQ(cellOf(after, 0, QStringLiteral("2,7"))[1], 100.0);
+}
+
+// A file of thousands of streams beside the workbook, in a balanced tree as office programs write it, opens
+// with every stream, and so does its save, which links them in a chain.
+TEST(XlsKeeps, ManyStreamsBesideTheWorkbookAreKept) {
+    using namespace compound_builder;
+    const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));
+    std::vector<Entry> entries = songEntries(static_cast<std::uint32_t>(stream.size()));
+    std::vector<QByteArray> chains{stream};
+    // The root, the workbook and these are as many entries as a file may have.
+    const std::uint32_t count = compound::maxEntries - 2;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        chains.push_back(QByteArray::number(i));
+        entries.push_back({QStringLiteral("s%1").arg(i, 4, 10, QLatin1Char('0')), streamType, none, none,
+                           none, i + 1, static_cast<std::uint32_t>(chains.back().size())});
+    }
+    entries[0].child = balancedSiblings(entries, 1, static_cast<std::uint32_t>(entries.size()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::decode(compoundFile(entries, chains), QStringLiteral("song.xls"));
+    xls::save(*book, path);
+    const std::map<QByteArray, QByteArray> saved = otherStreams(path);
+    EXPECT_EQ(saved.size(), count + 1);
+    const QByteArray last = QByteArray::number(count - 1);
+    EXPECT_EQ(saved.at("s" + last), last);
+    EXPECT_EQ(xls::load(path)->kept()->otherStreams.children.size(), count);
 }

@@ -1,5 +1,7 @@
 #include "excel/format/compound_file.h"
 
+#include "excel/format/compound_directory.h"
+
 #include <QList>
 #include <QtGlobal>
 #include <gsf/gsf-infile-impl.h>
@@ -115,6 +117,8 @@ bool writeStorage(GsfOutfile* storage, const Entry& entry) {
 
 std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     quietContainerMessages();
+    if (Directory(file).reachable(maxEntries) > maxEntries)
+        throw DamagedFile{};
     Owned<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), file.size(), FALSE));
     if (!input)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,8 +35,17 @@ struct WorkbookStream {
     Entry others;
 };
 
+// The most entries a compound file's directory may reach from its root. libgsf reads the directory
+// recursively, a level deeper for each entry at worst (these take about 1 MB of stack), and writes the
+// entries of a storage in one chain that a saved file is read down: a file of more entries is refused before
+// libgsf reads it.
+constexpr std::uint32_t maxEntries = 4096;
+
+// Thrown for a compound file whose directory reaches more than maxEntries entries.
+struct DamagedFile {};
+
 // The "Workbook" stream of a compound file held in memory; nothing when the bytes are no compound file
-// or hold no such stream.
+// or hold no such stream. Throws DamagedFile for a directory of too many entries.
 std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file);
 
 // A compound file in memory holding `stream` as its "Workbook" stream and the streams and storages of

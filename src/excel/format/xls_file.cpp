@@ -19,6 +19,11 @@ namespace {
     throw Failure(Failure::ApplicationDefined, failureSource(), description);
 }
 
+// Refuses a workbook whose file is damaged.
+[[noreturn]] void refuseDamaged() {
+    refuse(QStringLiteral("Sešit je poškozený."));
+}
+
 // Runs `work`; running out of memory on the way refuses the workbook, and the program goes on.
 template <typename Work> auto withinMemory(Work work) {
     try {
@@ -32,13 +37,15 @@ template <typename Work> auto withinMemory(Work work) {
 
 std::unique_ptr<Book> decode(QByteArrayView file, const QString& name) {
     return withinMemory([&] {
-        auto stream = compound::readWorkbookStream(file);
-        if (!stream)
-            refuse(QStringLiteral("Soubor není sešit."));
         try {
+            auto stream = compound::readWorkbookStream(file);
+            if (!stream)
+                refuse(QStringLiteral("Soubor není sešit."));
             return readWorkbookStream(stream->bytes, name, std::move(stream->others));
+        } catch (const compound::DamagedFile&) {
+            refuseDamaged();
         } catch (const biff::BadData&) {
-            refuse(QStringLiteral("Sešit je poškozený."));
+            refuseDamaged();
         }
     });
 }

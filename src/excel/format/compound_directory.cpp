@@ -1,0 +1,143 @@
+#include "excel/format/compound_directory.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <unordered_set>
+
+namespace excel::compound {
+
+namespace {
+
+// The header.
+constexpr qsizetype headerSize = 0x200;
+constexpr qsizetype sectorShiftField = 0x1E;
+constexpr qsizetype tableSectorsField = 0x2C;
+constexpr qsizetype directoryStartField = 0x30;
+constexpr qsizetype moreTableSectorsStartField = 0x44;
+constexpr qsizetype moreTableSectorsCountField = 0x48;
+constexpr qsizetype tableSectorsInHeaderField = 0x4C;
+constexpr std::uint32_t tableSectorsInHeader = 109;
+
+// A directory entry.
+constexpr qsizetype entrySize = 0x80;
+constexpr qsizetype typeField = 0x42;
+constexpr qsizetype leftField = 0x44;
+constexpr qsizetype rightField = 0x48;
+constexpr qsizetype childField = 0x4C;
+constexpr std::uint8_t storageType = 1;
+constexpr std::uint8_t streamType = 2;
+constexpr std::uint8_t rootType = 5;
+
+// A sector of the allocation table that holds no part of it.
+constexpr std::uint32_t unusedSector = 0xFFFFFFFF;
+
+std::uint16_t u16(QByteArrayView bytes, qsizetype at) {
+    return qFromLittleEndian<std::uint16_t>(bytes.data() + at);
+}
+
+std::uint32_t u32(QByteArrayView bytes, qsizetype at) {
+    return qFromLittleEndian<std::uint32_t>(bytes.data() + at);
+}
+
+// Where sector `sector` starts in the file, or -1 when it does not lie whole in the file.
+qsizetype sectorOffset(QByteArrayView file, unsigned shift, std::uint32_t sector) {
+    const std::uint64_t size = std::uint64_t(1) << shift;
+    const std::uint64_t at = std::max<std::uint64_t>(headerSize, size) + (std::uint64_t(sector) << shift);
+    return at + size <= std::uint64_t(file.size()) ? qsizetype(at) : -1;
+}
+
+} // namespace
+
+Directory::Directory(QByteArrayView file) : file_(file) {
+    if (file.size() < headerSize || !file.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return;
+    const unsigned shift = u16(file, sectorShiftField);
+    if (shift < 6 || shift >= 31)
+        return;
+    const std::uint64_t sectorSize = std::uint64_t(1) << shift;
+    const std::uint64_t fileSectors = (std::uint64_t(file.size()) - headerSize + sectorSize - 1) / sectorSize;
+    const std::uint32_t perSector = std::uint32_t(sectorSize / 4);
+    std::uint32_t tableSectors = u32(file, tableSectorsField);
+    const std::uint64_t tableSize = std::uint64_t(tableSectors) * perSector;
+    // libgsf refuses such a table.
+    if (tableSectors >= fileSectors || tableSize >= 0x7FFFFFFF)
+        return;
+
+    // The sectors of the allocation table: the first ones listed in the header, the others in a chain of
+    // sectors whose last entry leads to the next.
+    std::vector<std::uint32_t> table;
+    const std::uint32_t listed = std::min(tableSectors, tableSectorsInHeader);
+    for (std::uint32_t i = 0; i < listed; ++i)
+        table.push_back(u32(file, tableSectorsInHeaderField + 4 * i));
+    tableSectors -= listed;
+    std::uint32_t more = u32(file, moreTableSectorsStartField);
+    for (std::uint32_t left = u32(file, moreTableSectorsCountField); left > 0; --left) {
+        const qsizetype at = sectorOffset(file, shift, more);
+        const std::uint32_t full = perSector - 1;
+        if (at < 0 || (left == 1 ? full < tableSectors : tableSectors < full))
+            break;
+        const std::uint32_t count = left == 1 ? tableSectors : full;
+        more = u32(file, at + 4 * qsizetype(full));
+        tableSectors -= count;
+        for (std::uint32_t i = 0; i < count; ++i)
+            table.push_back(u32(file, at + 4 * qsizetype(i)));
+    }
+
+    // The sector after `sector` in its chain; libgsf's table holds zeros past the sectors it lists.
+    const auto next = [&](std::uint32_t sector) {
+        const std::uint32_t part = sector / perSector;
+        if (part >= table.size())
+            return std::uint32_t(0);
+        const qsizetype at = table[part] == unusedSector ? -1 : sectorOffset(file, shift, table[part]);
+        return at < 0 ? unusedSector : u32(file, at + 4 * qsizetype(sector % perSector));
+    };
+    std::vector<bool> used(tableSize);
+    for (std::uint32_t sector = u32(file, directoryStartField); sector < tableSize && !used[sector];
+         sector = next(sector)) {
+        used[sector] = true;
+        sectors_.push_back(sector);
+    }
+    shift_ = shift;
+}
+
+std::uint32_t Directory::size() const {
+    // libgsf takes no entry whose offset in the directory passes 32 bits.
+    const std::uint64_t entries = ((std::uint64_t(sectors_.size()) << shift_) + entrySize - 1) / entrySize;
+    return std::uint32_t(std::min<std::uint64_t>(entries, 0xFFFFFFFFu / entrySize + 1));
+}
+
+qsizetype Directory::entryOffset(std::uint32_t index) const {
+    if (index >= size())
+        return -1;
+    const std::uint64_t inDirectory = std::uint64_t(index) * entrySize;
+    const qsizetype sector = sectorOffset(file_, shift_, sectors_[inDirectory >> shift_]);
+    if (sector < 0)
+        return -1;
+    const qsizetype at = sector + qsizetype(inDirectory & ((std::uint64_t(1) << shift_) - 1));
+    return at + entrySize <= file_.size() ? at : -1;
+}
+
+std::uint32_t Directory::reachable(std::uint32_t limit) const {
+    std::uint32_t count = 0;
+    std::unordered_set<std::uint32_t> seen;
+    std::vector<std::uint32_t> waiting{0};
+    while (!waiting.empty() && count <= limit) {
+        const std::uint32_t index = waiting.back();
+        waiting.pop_back();
+        const qsizetype at = entryOffset(index);
+        if (at < 0 || !seen.insert(index).second)
+            continue;
+        const auto type = std::uint8_t(file_[at + typeField]);
+        if (type != storageType && type != streamType && type != rootType)
+            continue;
+        ++count;
+        waiting.push_back(u32(file_, at + leftField));
+        waiting.push_back(u32(file_, at + rightField));
+        // libgsf reads the root as a storage whatever its type says.
+        if (index == 0 || type != streamType)
+            waiting.push_back(u32(file_, at + childField));
+    }
+    return count;
+}
+
+} // namespace excel::compound

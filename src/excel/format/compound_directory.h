@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cstdint>
+#include <vector>
+
+namespace excel::compound {
+
+// The directory of an OLE2 compound file, found from the file's own bytes (its header, its sector allocation
+// table and the directory's sector chain) the way libgsf finds it, every read checked against the end of the
+// bytes. Bytes that are no compound file hold no entries.
+class Directory {
+public:
+    explicit Directory(QByteArrayView file);
+
+    // How many entries the directory's sectors hold.
+    std::uint32_t size() const;
+
+    // Where the bytes of entry `index` start in the file, or -1 when they do not all lie in it.
+    qsizetype entryOffset(std::uint32_t index) const;
+
+    // How many entries libgsf reaches from the root (the sibling trees, and the children of every storage);
+    // the count stops past `limit`.
+    std::uint32_t reachable(std::uint32_t limit) const;
+
+private:
+    QByteArrayView file_;
+    unsigned shift_ = 0;
+    // The sectors of the directory, in chain order.
+    std::vector<std::uint32_t> sectors_;
+};
+
+} // namespace excel::compound
