@@ -178,3 +178,31 @@ TEST(XlsDamaged, DirectoryOfTooManyEntriesIsRefused) {
     for (const auto& [file, what] : files)
         expectDamaged(file, what);
 }
+
+// Streams whose entries all point at one chain of sectors claim more than the file holds: what fits in the
+// file is kept, the rest left out, and a save stays as small as the file.
+TEST(XlsDamaged, StreamsClaimingMoreThanTheFileAreNotKept) {
+    using namespace compound_builder;
+    const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));
+    QByteArray shared(100000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        shared[i] = static_cast<char>(i * 7 % 251);
+    std::vector<Entry> entries = songEntries(static_cast<std::uint32_t>(stream.size()));
+    for (int i = 0; i < 50; ++i)
+        entries.push_back({QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')), streamType, none, none,
+                           none, 1, static_cast<std::uint32_t>(shared.size())});
+    entries[0].child = balancedSiblings(entries, 1, static_cast<std::uint32_t>(entries.size()));
+    const QByteArray file = compoundFile(entries, {stream, shared});
+
+    const auto book = xls::decode(file, QStringLiteral("x.xls"));
+    const std::vector<compound::Entry>& kept = book->kept()->otherStreams.children;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept[0].bytes, shared);
+    qsizetype total = stream.size();
+    for (const compound::Entry& entry : kept)
+        total += entry.bytes.size();
+    EXPECT_LE(total, file.size());
+    const QByteArray saved = xls::encode(*book);
+    EXPECT_LE(saved.size(), file.size());
+    EXPECT_EQ(xls::decode(saved, QStringLiteral("x.xls"))->kept()->otherStreams.children[0].bytes, shared);
+}

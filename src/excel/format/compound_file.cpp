@@ -63,8 +63,10 @@ GsfInput* workbookChild(GsfInfile* ole) {
 constexpr int maxDepth = 16;
 
 // The class id and the children of a storage, each stream with its contents; `skip` names root entries not
-// kept. Children that cannot be read are left out.
-void readStorage(GsfInfile* storage, Entry& entry, int depth, const QList<QByteArray>& skip = {}) {
+// kept. Children that cannot be read are left out, and so is a stream larger than the `budget` of bytes
+// left to the kept streams.
+void readStorage(GsfInfile* storage, Entry& entry, int depth, qsizetype& budget,
+                 const QList<QByteArray>& skip = {}) {
     guint8 classId[16];
     if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(storage), classId))
         entry.classId = QByteArray(reinterpret_cast<const char*>(classId), sizeof classId);
@@ -81,13 +83,16 @@ void readStorage(GsfInfile* storage, Entry& entry, int depth, const QList<QByteA
             if (depth >= maxDepth)
                 continue;
             kept.isStorage = true;
-            readStorage(GSF_INFILE(child.get()), kept, depth + 1);
+            readStorage(GSF_INFILE(child.get()), kept, depth + 1, budget);
         } else {
             const gsf_off_t size = gsf_input_size(child.get());
+            if (size > budget)
+                continue;
             const guint8* bytes =
                 size > 0 ? gsf_input_read(child.get(), static_cast<size_t>(size), nullptr) : nullptr;
             if (size > 0 && !bytes)
                 continue;
+            budget -= size;
             kept.bytes = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
         }
         entry.children.push_back(std::move(kept));
@@ -140,8 +145,10 @@ std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     const guint8* bytes = gsf_input_read(stream.get(), static_cast<size_t>(size), nullptr);
     if (!bytes)
         return std::nullopt;
+    // Every stream lies in the file once: together they are no larger than the file.
+    qsizetype budget = file.size() - size;
     Entry others{{}, true, {}, {}, {}};
-    readStorage(ole.get(), others, 0, {QByteArrayLiteral("Workbook"), QByteArrayLiteral("Book")});
+    readStorage(ole.get(), others, 0, budget, {QByteArrayLiteral("Workbook"), QByteArrayLiteral("Book")});
     // The bytes lie in the stream's own copy or in the file's bytes under the compound file.
     struct Owner {
         Owned<GsfInfile> ole;

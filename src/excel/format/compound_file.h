@@ -31,7 +31,8 @@ struct WorkbookStream {
     std::shared_ptr<void> owner;
     // The file's root storage with every stream and storage beside the workbook stream (document properties
     // and the like); a "Book" stream, an older copy of the workbook that a save would leave behind, is left
-    // out, and so is what cannot be read.
+    // out, and so is what cannot be read and a stream that would take the kept streams past the size of the
+    // file.
     Entry others;
 };
 
