@@ -414,6 +414,33 @@ TEST(XlsKeeps, CellsOfASharedFormulaKeepItWhenItsFirstCellChanges) {
     EXPECT_EQ(cellOf(after, 0, QStringLiteral("2,7"))[1], 100.0);
 }
 
+// A stream and a storage whose names fill all 32 characters of the name's field, with no room for a
+// terminator, are read and saved with those names.
+TEST(XlsKeeps, NamesThatFillTheirFieldAreKept) {
+    using namespace compound_builder;
+    const QString streamName = QStringLiteral("Proud se jménem o 32 znacích: ok");
+    const QString storageName = QStringLiteral("Úložiště se jménem o 32 znacích!");
+    ASSERT_EQ(streamName.size(), 32);
+    ASSERT_EQ(storageName.size(), 32);
+    const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));
+    const QByteArray contents("obsah proudu");
+    std::vector<Entry> entries = songEntries(static_cast<std::uint32_t>(stream.size()));
+    const auto size = static_cast<std::uint32_t>(contents.size());
+    entries.push_back({storageName, storageType, none, none, 3, none, 0, 64});
+    entries.push_back({streamName, streamType, none, none, none, 1, size, 64});
+    entries[0].child = 1;
+    entries[1].right = 2;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.xls"));
+    const auto book = xls::decode(compoundFile(entries, {stream, contents}), QStringLiteral("song.xls"));
+    xls::save(*book, path);
+    const std::map<QByteArray, QByteArray> expected{
+        {"/", QByteArray(16, '\0')},
+        {storageName.toUtf8() + "//", QByteArray(16, '\0')},
+        {storageName.toUtf8() + "/" + streamName.toUtf8(), contents}};
+    EXPECT_EQ(otherStreams(path), expected);
+}
+
 // A file of thousands of streams beside the workbook, in a balanced tree as office programs write it, opens
 // with every stream, and so does its save, which links them in a chain.
 TEST(XlsKeeps, ManyStreamsBesideTheWorkbookAreKept) {

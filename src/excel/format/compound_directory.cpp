@@ -20,6 +20,7 @@ constexpr std::uint32_t tableSectorsInHeader = 109;
 
 // A directory entry.
 constexpr qsizetype entrySize = 0x80;
+constexpr qsizetype nameLengthField = 0x40;
 constexpr qsizetype typeField = 0x42;
 constexpr qsizetype leftField = 0x44;
 constexpr qsizetype rightField = 0x48;
@@ -27,6 +28,8 @@ constexpr qsizetype childField = 0x4C;
 constexpr std::uint8_t storageType = 1;
 constexpr std::uint8_t streamType = 2;
 constexpr std::uint8_t rootType = 5;
+// The bytes of a name of 32 characters, which leaves no room for a terminator.
+constexpr std::uint16_t fullNameLength = 64;
 
 // A sector of the allocation table that holds no part of it.
 constexpr std::uint32_t unusedSector = 0xFFFFFFFF;
@@ -138,6 +141,16 @@ std::uint32_t Directory::reachable(std::uint32_t limit) const {
             waiting.push_back(u32(file_, at + childField));
     }
     return count;
+}
+
+void markFullNames(QByteArray& file) {
+    char* bytes = file.data();
+    const Directory directory(file);
+    for (std::uint32_t index = 0; index < directory.size(); ++index) {
+        const qsizetype at = directory.entryOffset(index);
+        if (at >= 0 && u16(file, at + nameLengthField) == fullNameLength + 2)
+            qToLittleEndian(fullNameLength, bytes + at + nameLengthField);
+    }
 }
 
 } // namespace excel::compound

@@ -31,4 +31,8 @@ private:
     std::vector<std::uint32_t> sectors_;
 };
 
+// Gives every entry of a file that libgsf wrote whose name fills all 32 characters the length of its name
+// field: libgsf counts a terminator the field has no room for, and would read the name back as none.
+void markFullNames(QByteArray& file);
+
 } // namespace excel::compound

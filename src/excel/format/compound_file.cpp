@@ -179,7 +179,9 @@ std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& 
     }
     const auto size = gsf_output_size(memory.get());
     const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
-    return QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    QByteArray file(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    markFullNames(file);
+    return file;
 }
 
 } // namespace excel::compound
