@@ -34,10 +34,12 @@ constexpr std::uint16_t fullNameLength = 64;
 // A sector of the allocation table that holds no part of it.
 constexpr std::uint32_t unusedSector = 0xFFFFFFFF;
 
+// The little-endian 16-bit number at `at`.
 std::uint16_t u16(QByteArrayView bytes, qsizetype at) {
     return qFromLittleEndian<std::uint16_t>(bytes.data() + at);
 }
 
+// The little-endian 32-bit number at `at`.
 std::uint32_t u32(QByteArrayView bytes, qsizetype at) {
     return qFromLittleEndian<std::uint32_t>(bytes.data() + at);
 }
