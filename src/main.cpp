@@ -1,6 +1,5 @@
 #include "forms/design_font.h"
 #include "platform/program_info.h"
-#include "song/form1.h"
 #include "song/general.h"
 
 #include <QApplication>
@@ -17,11 +16,5 @@ int main(int argc, char* argv[]) {
     if (toolkitTexts.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
-    // The program runs as long as its main window; the spreadsheet window and the boxes do not keep it.
-    QApplication::setQuitOnLastWindowClosed(false);
-    Form1* window = Main();
-    if (!window)
-        return 1;
-    QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
-    return QApplication::exec();
+    return runProgram();
 }

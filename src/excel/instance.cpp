@@ -257,6 +257,12 @@ void Instance::quit() {
     }
 }
 
+void Instance::abandon() {
+    window_.clear();
+    if (running_)
+        quit();
+}
+
 void Instance::setVisible(bool visible) {
     ensureRunning();
     if (visible)

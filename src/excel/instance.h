@@ -67,6 +67,9 @@ public:
 
     // Ends the component: closes every workbook unsaved and its window; afterwards calls fail with 91.
     void quit();
+    // Ends the component when the process ends without its event loop (the display lost): the workbooks close
+    // unsaved and their marks go; the window, which the process takes with it, is never touched again.
+    void abandon();
 
     void setVisible(bool visible);
     bool isVisible() const;

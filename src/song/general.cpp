@@ -3,6 +3,10 @@
 #include "platform/window_frame.h"
 #include "song/form1.h"
 #include "song/module1.h"
+#include "song/session_end.h"
+
+#include <QApplication>
+#include <cstdlib>
 
 Form1* Main() {
     auto* window = new Form1;
@@ -19,4 +23,17 @@ Form1* Main() {
     window->move(area.topLeft());
     aplikaceExcel().placeBeside(*window);
     return window;
+}
+
+int runProgram() {
+    // The program runs as long as its main window; the spreadsheet window and the boxes do not keep it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form1* window = Main();
+    if (!window)
+        return 1;
+    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    endOnTerminationSignals(*window);
+    // Registered once the application is up, so that it runs before the toolkit's own state is torn down.
+    std::atexit(saveSongAtExit);
+    return QApplication::exec();
 }
