@@ -15,7 +15,7 @@ install_missing() {
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
     libgl-dev libgsf-1-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n qt6-multimedia-dev
     gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev python3 python3-xlrd)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev python3 python3-xlrd xvfb)
 # The benchmarks, and libfreexl as their yardstick for opening a song.
 BENCH_PACKAGES=(libbenchmark-dev libfreexl-dev)
 
