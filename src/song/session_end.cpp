@@ -15,11 +15,9 @@ namespace {
 // How often the ending looks whether what it closed has gone.
 constexpr int stepMs = 20;
 
-// What stands before the main window's closing: an open menu, a box or modal window, or another window of the
-// program shown in the main window's place; nullptr when nothing does.
+// What stands before the main window's closing: a box or modal window, or another window of the program shown
+// in the main window's place; nullptr when nothing does.
 QWidget* inTheWay(const Form1& f) {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     for (QWidget* window : QApplication::topLevelWidgets()) {

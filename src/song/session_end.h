@@ -3,7 +3,7 @@
 class Form1;
 
 // Ends the program as its own closing does when the system asks it to end (SIGTERM at a shutdown or logout,
-// SIGHUP, SIGINT): the menu, boxes and windows open in front of the main window or in its place are closed as
+// SIGHUP, SIGINT): the boxes and windows open in front of the main window or in its place are closed as
 // their close boxes would close them, then the main window, whose closing saves the open song. Later
 // requests are ignored; the handling lasts as long as the window.
 void endOnTerminationSignals(Form1& f);

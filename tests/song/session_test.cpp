@@ -1,19 +1,25 @@
 #include "excel/default_path.h"
 #include "excel/instance.h"
+#include "excel/lock_file.h"
 #include "platform/program_info.h"
 #include "song/form1.h"
 #include "song/general.h"
 #include "song/module1.h"
+#include "song/session_end.h"
 #include "song/songs_folder.h"
 #include "support/fake_ui.h"
 #include "support/xlrd_reader.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,3 +234,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LateFailure{"quit", "Nezavírejte příště prosím Excel ručně !\r\nAplikace si ho ovládá sama."},
         LateFailure{"folder removed", "Chyba při ukládání souboru !\r\nData v písni mohou být ztracena."}));
+
+// What the user has open in front of the main window, or in its place, when the system asks the program to
+// end; `open` opens it and returns, or runs while it is open.
+struct OpenAtSignal {
+    const char* what;
+    void (*open)(Form1&);
+};
+
+// The exit question, a box of its own event loop.
+static void askToExit(Form1& f) {
+    f.mnuKonec->click();
+}
+
+// The help window, shown while the main window is hidden.
+static void openHelp(Form1& f) {
+    f.mnuhtm->click();
+}
+
+static void PrintTo(const OpenAtSignal& open, std::ostream* out) {
+    *out << open.what;
+}
+
+class SignalWith : public ProgramRun, public ::testing::WithParamInterface<OpenAtSignal> {};
+
+TEST_P(SignalWith, ClosesItThenEndsAsTheProgramsOwnClosing) {
+    window = Main();
+    ui.inputs.enqueue(QStringLiteral("Signál"));
+    window->cmdNovaSkladba.click();
+    aplikaceExcel().range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
+    const QString song = songsFolder::path() + QStringLiteral("/Signál.xls");
+    ui.boxes.clear();
+    endOnTerminationSignals(*window);
+
+    QEventLoop ended;
+    QObject::connect(window, &QObject::destroyed, &ended, &QEventLoop::quit);
+    // Should the program not end, what is open goes and the test fails rather than hang.
+    QTimer::singleShot(60000, &ended, [&ended] {
+        ADD_FAILURE() << "the program did not end";
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            box->reject();
+        ended.quit();
+    });
+    QTimer::singleShot(0, &ended, [this] {
+        // The real boxes and windows, as the user has them.
+        UiServices* fake = setUi(nullptr);
+        QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+        GetParam().open(*window);
+        setUi(fake);
+    });
+    ended.exec();
+
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(anyWindowShown());
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_FALSE(Module1::AplikaceExcel);
+    EXPECT_FALSE(QFileInfo::exists(excel::LockFile::pathFor(song)));
+    const auto sheets = readWithXlrd(song);
+    ASSERT_FALSE(sheets.empty());
+    ASSERT_EQ(sheets[0].cells.size(), 1u);
+    EXPECT_EQ(std::get<2>(sheets[0].cells[0]).toString(), "c1,");
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, SignalWith,
+                         ::testing::Values(OpenAtSignal{"the exit question", askToExit},
+                                           OpenAtSignal{"the help window in the main window's place",
+                                                        openHelp}));
