@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -44,9 +45,8 @@ void endOnTerminationSignals(Form1& f) {
         f.close();
     });
     callOnTerminationSignals(f, [steps, asked = false]() mutable {
-        if (!asked)
+        if (!std::exchange(asked, true))
             steps->start();
-        asked = true;
     });
 }
 
