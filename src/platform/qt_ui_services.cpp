@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,15 +135,29 @@ std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QStri
 
 std::optional<QString> QtUiServices::openFileName(const QString& filter, const QString& title,
                                                   const QString& folder) {
+    return fileName(filter, title, folder, false);
+}
+
+std::optional<QString> QtUiServices::saveFileName(const QString& filter, const QString& title,
+                                                  const QString& folder) {
+    return fileName(filter, title, folder, true);
+}
+
+std::optional<QString> QtUiServices::fileName(const QString& filter, const QString& title,
+                                              const QString& folder, bool save) {
     // "Excel Files,*.xls" becomes Qt's "Excel Files (*.xls)".
-    auto parts = filter.split(QLatin1Char(','));
+    const QStringList parts = filter.split(QLatin1Char(','));
+    const QString patterns = parts.value(1);
     const QString qtFilter =
-        parts.size() == 2
-            ? QStringLiteral("%1 (%2)").arg(parts[0], parts[1].replace(QLatin1Char(';'), QLatin1Char(' ')))
-            : filter;
+        parts.size() == 2 ? QStringLiteral("%1 (%2)").arg(
+                                parts[0], QString(patterns).replace(QLatin1Char(';'), QLatin1Char(' ')))
+                          : filter;
     QFileDialog dialog(servedWindow(), title, folder, qtFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without the extension gets the filter's, before the dialog asks about replacing a file.
+    if (save)
+        dialog.setDefaultSuffix(QFileInfo(patterns.section(QLatin1Char(';'), 0, 0)).suffix());
     prepare(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -13,6 +13,8 @@ public:
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& filter, const QString& title,
                                         const QString& folder) override;
+    std::optional<QString> saveFileName(const QString& filter, const QString& title,
+                                        const QString& folder) override;
     void showModal(QWidget& window) override;
     void openLink(const QString& link) override;
 
@@ -22,6 +24,9 @@ private:
     QWidget* servedWindow();
     // Makes a box stay on top while a topmost window of the program is shown.
     static void prepare(QWidget& box);
+    // Runs a file dialog for opening an existing file or for saving; the chosen path, nothing when cancelled.
+    std::optional<QString> fileName(const QString& filter, const QString& title, const QString& folder,
+                                    bool save);
 
     QPointer<QWidget> lastServed_;
 };

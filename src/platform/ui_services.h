@@ -31,6 +31,11 @@ public:
     virtual std::optional<QString> openFileName(const QString& filter, const QString& title,
                                                 const QString& folder) = 0;
 
+    // Asks for a file to save to, in `folder`; `filter` as for opening, its extension added to a name typed
+    // without it. Nothing when the user cancels.
+    virtual std::optional<QString> saveFileName(const QString& filter, const QString& title,
+                                                const QString& folder) = 0;
+
     // Shows a window modally; returns once the window is hidden or closed.
     virtual void showModal(QWidget& window) = 0;
 

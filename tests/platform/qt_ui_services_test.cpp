@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -97,4 +99,29 @@ TEST(QtBoxes, WithNoWindowActiveABoxServesTheTopmostWindow) {
     ASSERT_EQ(user.seen.size(), 1u);
     EXPECT_EQ(user.seen[0].transientFor, conversion.windowHandle());
     EXPECT_TRUE(user.seen[0].staysOnTop);
+}
+
+TEST(QtBoxes, TheSaveDialogOpensInTheFolderAndGivesATypedNameTheExtension) {
+    const QTemporaryDir folder;
+    QtUiServices services;
+    QString shownFolder;
+    bool forSaving = false;
+    // The user types a name without its extension and presses Save.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        user.stop();
+        shownFolder = dialog->directory().absolutePath();
+        forSaving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->selectFile(QStringLiteral("Kopie"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Return);
+    });
+    user.start(5);
+    const std::optional<QString> chosen =
+        services.saveFileName(QStringLiteral("Excel Files,*.xls"), QStringLiteral("Uložit"), folder.path());
+    EXPECT_EQ(shownFolder, folder.path());
+    EXPECT_TRUE(forSaving);
+    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("Kopie.xls")));
 }

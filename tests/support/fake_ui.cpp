@@ -35,6 +35,13 @@ std::optional<QString> FakeUi::openFileName(const QString& /*filter*/, const QSt
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }
 
+std::optional<QString> FakeUi::saveFileName(const QString& /*filter*/, const QString& title,
+                                            const QString& folder) {
+    saveFileTitles.append(title);
+    saveFileFolders.append(folder);
+    return saveFiles.isEmpty() ? std::nullopt : saveFiles.dequeue();
+}
+
 void FakeUi::showModal(QWidget& window) {
     modalCaptions.append(window.windowTitle());
     window.show();

@@ -32,6 +32,8 @@ public:
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& filter, const QString& title,
                                         const QString& folder) override;
+    std::optional<QString> saveFileName(const QString& filter, const QString& title,
+                                        const QString& folder) override;
     void showModal(QWidget& window) override;
     void openLink(const QString& link) override;
 
@@ -41,6 +43,8 @@ public:
     QQueue<std::optional<QString>> inputs;
     // Answers for the next open-file boxes (nullopt = Cancel); none queued answers Cancel.
     QQueue<std::optional<QString>> files;
+    // Answers for the next save-file boxes (nullopt = Cancel); none queued answers Cancel.
+    QQueue<std::optional<QString>> saveFiles;
 
     // What the user does in the next modal windows, in order, while each is shown; a window with no step
     // queued is closed at once.
@@ -52,6 +56,9 @@ public:
     QList<QString> inputPrompts;
     QList<QString> fileTitles;
     QList<QString> fileFolders;
+    // The save-file boxes shown: their titles and the folders they opened in.
+    QList<QString> saveFileTitles;
+    QList<QString> saveFileFolders;
     // The captions of the modal windows shown, and the links handed to the desktop.
     QList<QString> modalCaptions;
     QList<QString> links;
