@@ -2,8 +2,11 @@
 
 #include "excel/default_path.h"
 #include "excel/failure_source.h"
+#include "excel/format/replace_file.h"
 #include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
+#include "excel/name_follower.h"
+#include "excel/read_only.h"
 #include "excel/ui/spreadsheet_window.h"
 #include "platform/window_frame.h"
 
@@ -32,6 +35,25 @@ QString workbookPath(const QString& fileName, const QString& folder) {
     if (!path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         path += QLatin1String(".xls");
     return QFileInfo(path).absoluteFilePath();
+}
+
+// True when `path` is the file that `book` was opened read-only from.
+bool isReadOnlyFile(const Book& book, const QString& path) {
+    const QString own = QFileInfo(book.path()).canonicalFilePath();
+    return book.isReadOnly() && !own.isEmpty() && QFileInfo(path).canonicalFilePath() == own;
+}
+
+// True when a save of `book` to the file at `path` may not change that file.
+bool isKeptFile(const Book& book, const QString& path) {
+    return isReadOnlyFile(book, path) || files::isWriteProtected(path);
+}
+
+// Writes the workbook to the file at `fullPath`; failure 1004 for its own file when it was opened read-only,
+// or for a file that may not be written.
+void write(const Book& book, const QString& fullPath) {
+    if (isReadOnlyFile(book, fullPath))
+        fail(Failure::ApplicationDefined, QStringLiteral("Soubor je otevřen jen pro čtení."));
+    xls::save(book, fullPath);
 }
 
 // True when a sheet may be given this name.
@@ -96,10 +118,15 @@ Book& Instance::openBook(const QString& path) {
     }
     if (findBook(QFileInfo(fullPath).fileName()))
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
+    const std::optional<LockHolder> holder = lockHolder(fullPath);
+    const bool openReadOnly = holder && !holder->ours && readOnly::askOpenReadOnly(fullPath, *holder);
     books_.push_back(xls::load(fullPath));
     active_ = books_.back().get();
+    active_->setReadOnly(openReadOnly);
     lock(*active_);
     Q_EMIT booksChanged();
+    if (!openReadOnly && files::isWriteProtected(fullPath))
+        readOnly::tellWriteProtected(fullPath);
     return *active_;
 }
 
@@ -142,7 +169,14 @@ void Instance::saveBook(Book& book) {
         saveBookAs(book, book.name());
         return;
     }
-    xls::save(book, book.path());
+    try {
+        write(book, book.path());
+    } catch (const Failure& refused) {
+        if (!isKeptFile(book, book.path()))
+            throw;
+        saveElsewhere(book, refused);
+        return;
+    }
     book.setModified(false);
 }
 
@@ -152,11 +186,32 @@ void Instance::saveBookAs(Book& book, const QString& path) {
     const Book* sameName = findBook(QFileInfo(fullPath).fileName());
     if (sameName && sameName != &book)
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
-    xls::save(book, fullPath);
+    write(book, fullPath);
     book.setPath(fullPath);
+    book.setReadOnly(false);
     book.setModified(false);
     lock(book);
     Q_EMIT booksChanged();
+}
+
+void Instance::saveElsewhere(Book& book, Failure refused) {
+    const QString oldName = book.name();
+    QString refusedPath = book.path();
+    for (;;) {
+        const std::optional<QString> chosen = readOnly::askOtherName(refusedPath, refused.description());
+        if (!chosen)
+            throw refused;
+        try {
+            saveBookAs(book, *chosen);
+            break;
+        } catch (const Failure& again) {
+            refusedPath = workbookPath(*chosen, currentFolder_);
+            if (!isKeptFile(book, refusedPath))
+                throw;
+            refused = again;
+        }
+    }
+    followName(oldName, book.name());
 }
 
 void Instance::selectSheet(Sheet& sheet) {

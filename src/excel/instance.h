@@ -1,6 +1,7 @@
 #pragma once
 
 #include "excel/format/book.h"
+#include "platform/failure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,7 +46,8 @@ public:
     void activateBook(Book& book);
     // Closes the workbook without saving it.
     void closeBook(Book& book);
-    // Saves the workbook to its file (a new one into the current folder under its name).
+    // Saves the workbook to its file (a new one into the current folder under its name). When that file may
+    // not be written, offers to save it under another name; failure 1004 when the user declines.
     void saveBook(Book& book);
     // Saves the workbook to `path` (a bare name goes into the current folder; ".xls" is added when missing).
     void saveBookAs(Book& book, const QString& path);
@@ -87,6 +89,9 @@ Q_SIGNALS:
 
 private:
     void markModified(Sheet& sheet);
+    // Saves under names the user chooses a workbook whose save was `refused` because its file may not be
+    // written, until one is saved; the refusal stands when the user declines.
+    void saveElsewhere(Book& book, Failure refused);
     // Marks the workbook's file in use while it is open here.
     void lock(const Book& book);
 

@@ -122,6 +122,8 @@ TEST_F(ApplicationTest, SaveAsRefusals) {
 }
 
 TEST_F(ApplicationTest, WriteProtectedFileIsRefusedAndStaysAsItWas) {
+    // The user takes up the offer to save under another name but cancels its file dialog.
+    FakeUi user;
     const std::pair<const char*, std::function<void(Workbook&)>> saves[] = {
         {"save",
          [](Workbook& book) {

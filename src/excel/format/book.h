@@ -43,6 +43,10 @@ public:
     bool isModified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 
+    // True when it was opened read-only: its own file is not written.
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
     // The workbook's other records as the file held them; null for a workbook the program made.
     const std::shared_ptr<const KeptBook>& kept() const { return kept_; }
     void setKept(std::shared_ptr<const KeptBook> kept) { kept_ = std::move(kept); }
@@ -54,6 +58,7 @@ private:
     std::vector<std::shared_ptr<Sheet>> sheets_;
     int activeIndex_ = 0;
     bool modified_ = false;
+    bool readOnly_ = false;
     std::shared_ptr<const KeptBook> kept_;
 };
 

@@ -1,0 +1,286 @@
+#include "excel/application.h"
+#include "excel/lock_file.h"
+#include "excel/name_follower.h"
+#include "excel/ui/spreadsheet_window.h"
+#include "support/failure_of.h"
+#include "support/fake_ui.h"
+#include "support/xlrd_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace excel;
+
+namespace {
+
+using Renames = std::vector<std::pair<QString, QString>>;
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of cell A1 of the first sheet of the file, as xlrd reads it.
+QString firstCell(const QString& path) {
+    const auto sheets = readWithXlrd(path);
+    if (sheets.empty() || sheets[0].cells.empty())
+        return {};
+    return std::get<2>(sheets[0].cells[0]).toString();
+}
+
+const QString protectedReason = QStringLiteral("Soubor je chráněn proti zápisu.");
+const QString readOnlyReason = QStringLiteral("Soubor je otevřen jen pro čtení.");
+const QString otherLock = QStringLiteral(",jana,jiny-pocitac,05.03.2024 14:20,file:///home/jana;");
+
+// Marks the song in use by another user's office program on another host; returns its lock file.
+QString markInUseByAnother(const QString& song) {
+    QFile file(LockFile::pathFor(song));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(otherLock.toUtf8());
+    return file.fileName();
+}
+
+// Songs in a temporary folder, the component with that folder as its default, and the names it reports
+// renamed while the test runs.
+class ReadOnlyTest : public ::testing::Test {
+protected:
+    ReadOnlyTest() {
+        createApplication().setDefaultFilePath(folder.path());
+        app.emplace(createApplication());
+        previousFollower_ = setNameFollower([this](const QString& oldName, const QString& newName) {
+            renames.emplace_back(oldName, newName);
+        });
+    }
+    ~ReadOnlyTest() override {
+        setNameFollower(std::move(previousFollower_));
+        app->quit();
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile(folder.filePath(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    // Saves a song holding "stará" in A1 under `name`, closes it and returns its path; write-protected when
+    // asked.
+    QString makeSong(const char* name, bool writeProtected = false) const {
+        Workbook made = app->workbooks().add();
+        app->range(QStringLiteral("A1")).setValue(QStringLiteral("stará"));
+        made.saveAs(path(name));
+        made.close();
+        constexpr QFileDevice::Permissions readOnly =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (writeProtected) {
+            EXPECT_TRUE(QFile(path(name)).setPermissions(readOnly));
+        }
+        return path(name);
+    }
+
+    // Opens the song and writes "nová" into its A1, with no box counted yet.
+    Workbook openAndChange(const QString& song) {
+        Workbook book = app->workbooks().open(song);
+        app->range(QStringLiteral("A1")).setValue(QStringLiteral("nová"));
+        ui.boxes.clear();
+        return book;
+    }
+
+    // Expects the one box of a save refused for `reason`, offering another name for the song at `song`.
+    void expectOffer(const ShownBox& box, const QString& reason, const QString& song) const {
+        EXPECT_EQ(box.text, QStringLiteral("Píseň nelze uložit !\r\n") + reason + QStringLiteral("\r\n") +
+                                song + QStringLiteral("\r\nChcete píseň uložit pod jiným názvem ?"));
+        EXPECT_EQ(box.buttons, msg::Buttons::YesNo);
+        EXPECT_EQ(box.icon, msg::Icon::Exclamation);
+        EXPECT_EQ(box.title, QStringLiteral("Píseň jen pro čtení."));
+    }
+
+    // The files of the folder, hidden ones included.
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    const QTemporaryDir folder;
+    FakeUi ui;
+    std::optional<Application> app;
+    Renames renames;
+
+private:
+    NameFollower previousFollower_;
+};
+
+} // namespace
+
+TEST_F(ReadOnlyTest, OpeningAWriteProtectedSongSaysSoOnce) {
+    app->workbooks().open(makeSong("volná.xls"));
+    EXPECT_TRUE(ui.boxes.isEmpty());
+
+    const QString song = makeSong("chráněná.xls", true);
+    app->workbooks().open(song);
+    app->workbooks().open(song);
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("Soubor je chráněn proti zápisu.\r\n") + song +
+                                    QStringLiteral("\r\nZměny v písni lze uložit jen pod jiným názvem."));
+    EXPECT_EQ(ui.boxes[0].buttons, msg::Buttons::Ok);
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Information);
+    EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Píseň jen pro čtení."));
+}
+
+TEST_F(ReadOnlyTest, ARefusedSaveGoesOnUnderTheNameTheUserChooses) {
+    const QString song = makeSong("chráněná.xls", true);
+    const QByteArray before = bytesOf(song);
+    Workbook book = openAndChange(song);
+    ui.answers.enqueue(msg::Answer::Yes);
+    ui.saveFiles.enqueue(path("Kopie.xls"));
+
+    book.save();
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    expectOffer(ui.boxes[0], protectedReason, song);
+    EXPECT_EQ(ui.saveFileTitles, QStringList{"Uložte píseň pod jiným názvem !"});
+    EXPECT_EQ(ui.saveFileFolders, QStringList{folder.path()});
+    EXPECT_EQ(book.name(), QStringLiteral("Kopie.xls"));
+    EXPECT_EQ(book.fullName(), path("Kopie.xls"));
+    EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
+    EXPECT_EQ(bytesOf(song), before);
+    EXPECT_EQ(files(), (QStringList{".~lock.Kopie.xls#", "Kopie.xls", "chráněná.xls"}));
+    EXPECT_EQ(renames, (Renames{{"chráněná.xls", "Kopie.xls"}}));
+    const auto* window = static_cast<SpreadsheetWindow*>(app->window());
+    EXPECT_EQ(window->bookTabs().tabText(0), QStringLiteral("Kopie.xls"));
+
+    // From now on the song is saved where it went.
+    app->range(QStringLiteral("A1")).setValue(QStringLiteral("další"));
+    book.save();
+    EXPECT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("další"));
+}
+
+TEST_F(ReadOnlyTest, DecliningTheOtherNameKeepsTheRefusal) {
+    const std::pair<const char*, std::function<void(FakeUi&)>> declines[] = {
+        {"Ne",
+         [](FakeUi& user) {
+             user.answers.enqueue(msg::Answer::No);
+         }},
+        {"the file dialog cancelled",
+         [](FakeUi& user) {
+             user.answers.enqueue(msg::Answer::Yes);
+             user.saveFiles.enqueue(std::nullopt);
+         }},
+    };
+    const QString song = makeSong("chráněná.xls", true);
+    const QByteArray before = bytesOf(song);
+    Workbook book = openAndChange(song);
+    for (const auto& [name, decline] : declines) {
+        SCOPED_TRACE(name);
+        ui.boxes.clear();
+        decline(ui);
+        const std::optional<Failure> failure = failureOf([&] { book.save(); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->number(), 1004);
+        EXPECT_EQ(failure->description(), protectedReason);
+        ASSERT_EQ(ui.boxes.size(), 1);
+        expectOffer(ui.boxes[0], protectedReason, song);
+        EXPECT_EQ(book.name(), QStringLiteral("chráněná.xls"));
+        EXPECT_EQ(bytesOf(song), before);
+        EXPECT_EQ(files(), (QStringList{".~lock.chráněná.xls#", "chráněná.xls"}));
+        EXPECT_TRUE(renames.empty());
+    }
+}
+
+TEST_F(ReadOnlyTest, AChosenFileThatIsWriteProtectedTooIsOfferedAgain) {
+    const QString song = makeSong("chráněná.xls", true);
+    const QString other = makeSong("jiná.xls", true);
+    const QByteArray before = bytesOf(other);
+    Workbook book = openAndChange(song);
+    ui.answers << msg::Answer::Yes << msg::Answer::Yes;
+    ui.saveFiles << other << path("Kopie.xls");
+
+    book.save();
+
+    ASSERT_EQ(ui.boxes.size(), 2);
+    expectOffer(ui.boxes[1], protectedReason, other);
+    EXPECT_EQ(bytesOf(other), before);
+    EXPECT_EQ(book.name(), QStringLiteral("Kopie.xls"));
+    EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
+}
+
+TEST_F(ReadOnlyTest, TheWindowsSaveCommandOffersTheSame) {
+    const QString song = makeSong("chráněná.xls", true);
+    openAndChange(song);
+    auto* window = static_cast<SpreadsheetWindow*>(app->window());
+
+    ui.answers.enqueue(msg::Answer::No);
+    window->saveActiveWorkbook();
+    ASSERT_EQ(ui.boxes.size(), 2);
+    expectOffer(ui.boxes[0], protectedReason, song);
+    EXPECT_EQ(ui.boxes[1].text, protectedReason);
+    EXPECT_EQ(ui.boxes[1].title, QStringLiteral("Tonarka Tabulky"));
+
+    ui.boxes.clear();
+    ui.answers.enqueue(msg::Answer::Yes);
+    ui.saveFiles.enqueue(path("Kopie.xls"));
+    window->saveActiveWorkbook();
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(window->bookTabs().tabText(0), QStringLiteral("Kopie.xls"));
+    EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
+    EXPECT_EQ(renames, (Renames{{"chráněná.xls", "Kopie.xls"}}));
+}
+
+TEST_F(ReadOnlyTest, ASongAnotherProgramUsesOpensReadOnlyWhenTheUserWishes) {
+    const QString song = makeSong("Polka.xls");
+    const QString lock = markInUseByAnother(song);
+    const QByteArray before = bytesOf(song);
+    ui.answers.enqueue(msg::Answer::Yes);
+    Workbook book = app->workbooks().open(song);
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, QStringLiteral("Píseň Polka.xls právě používá jana (od 05.03.2024 14:20).\r\n"
+                                               "Chcete ji otevřít jen pro čtení ?"));
+    EXPECT_EQ(ui.boxes[0].buttons, msg::Buttons::YesNo);
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Question);
+    EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Píseň je používána."));
+
+    // Its own file is never written, also when the user picks it in the file dialog.
+    app->range(QStringLiteral("A1")).setValue(QStringLiteral("nová"));
+    ui.boxes.clear();
+    ui.answers.enqueue(msg::Answer::No);
+    const std::optional<Failure> failure = failureOf([&] { book.save(); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number(), 1004);
+    EXPECT_EQ(failure->description(), readOnlyReason);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    expectOffer(ui.boxes[0], readOnlyReason, song);
+
+    ui.answers << msg::Answer::Yes << msg::Answer::Yes;
+    ui.saveFiles << song << path("Polka kopie.xls");
+    book.save();
+    ASSERT_EQ(ui.boxes.size(), 3);
+    expectOffer(ui.boxes[2], readOnlyReason, song);
+    EXPECT_EQ(bytesOf(song), before);
+    EXPECT_EQ(bytesOf(lock), otherLock.toUtf8());
+    EXPECT_EQ(book.name(), QStringLiteral("Polka kopie.xls"));
+    EXPECT_EQ(firstCell(path("Polka kopie.xls")), QStringLiteral("nová"));
+    EXPECT_EQ(renames, (Renames{{"Polka.xls", "Polka kopie.xls"}}));
+}
+
+TEST_F(ReadOnlyTest, ASongAnotherProgramUsesOpensForEditingOtherwise) {
+    const QString song = makeSong("Polka.xls");
+    const QString lock = markInUseByAnother(song);
+    ui.answers.enqueue(msg::Answer::No);
+    Workbook book = openAndChange(song);
+    book.save();
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(firstCell(song), QStringLiteral("nová"));
+    EXPECT_EQ(bytesOf(lock), otherLock.toUtf8());
+}
+
+TEST_F(ReadOnlyTest, OurOwnMarkAsksNothing) {
+    const QString song = makeSong("Polka.xls");
+    const LockFile ours(song);
+    app->workbooks().open(song);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+}
