@@ -108,6 +108,20 @@ SongLifecycle::SongLifecycle(Form1& form) : f(form) {
     f.mnuKonecPisne->onClick = [this] {
         cmdEndEdit_Click();
     };
+    previousFollower_ = excel::setNameFollower(
+        [this](const QString& oldName, const QString& newName) { followSongName(oldName, newName); });
+}
+
+SongLifecycle::~SongLifecycle() {
+    excel::setNameFollower(std::move(previousFollower_));
+}
+
+void SongLifecycle::followSongName(const QString& oldName, const QString& newName) {
+    if (Module1::NazevSkladby != oldName)
+        return;
+    Module1::NazevSkladby = newName;
+    if (f.caption() == oldName)
+        f.setCaption(newName);
 }
 
 void SongLifecycle::cmdEdit_Click() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "excel/name_follower.h"
+
 class Form1;
 
 // Opening, creating and ending a song, the song controls that go with it and the list of its sheets.
 class SongLifecycle {
 public:
     explicit SongLifecycle(Form1& form);
+    ~SongLifecycle();
+    SongLifecycle(const SongLifecycle&) = delete;
+    SongLifecycle& operator=(const SongLifecycle&) = delete;
 
     // "Otevřít": opens a workbook chosen by the user as the song.
     void cmdEdit_Click();
@@ -26,6 +31,9 @@ public:
 
 private:
     void nastavOvladaniPisne(bool open);
+    // The song went on under another name because its own file could not be written: so does the window.
+    void followSongName(const QString& oldName, const QString& newName);
 
     Form1& f;
+    excel::NameFollower previousFollower_;
 };
