@@ -577,3 +577,45 @@ TEST_F(ConversionDialog, UnreadableChosenSongIsReportedAndTheDialogComesBack) {
     EXPECT_TRUE(dialog.cmdVyberPisen.enabled());
     EXPECT_EQ(Module1::NazevSkladby, "");
 }
+
+// The user's answer to the offer to save a write-protected song under another name, and the boxes of the run.
+struct ProtectedSongAnswer {
+    const char* answer;
+    msg::Answer given;
+    QStringList titles;
+};
+
+void PrintTo(const ProtectedSongAnswer& answer, std::ostream* out) {
+    *out << answer.answer;
+}
+
+class ProtectedSongConversion : public ConversionDialog,
+                                public ::testing::WithParamInterface<ProtectedSongAnswer> {};
+
+TEST_P(ProtectedSongConversion, ConvertsOnlyAfterTheSongWasSavedUnderAnotherName) {
+    openWith(polkaRows());
+    QFile file(song->path());
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString copy = QFileInfo(song->path()).dir().filePath(QStringLiteral("Polka kopie.xls"));
+    ui.answers.enqueue(GetParam().given);
+    ui.saveFiles.enqueue(copy);
+
+    convertInto(gDur);
+
+    EXPECT_EQ(ui.titles(), GetParam().titles);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    const bool saved = GetParam().given == msg::Answer::Yes;
+    EXPECT_EQ(QFile::exists(copy), saved);
+    EXPECT_EQ(QFile::exists(inSongs(polkaG)), saved);
+    EXPECT_EQ(cellsOf(firstSheet(saved ? copy : song->path()))["B1"], "c1,");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ProtectedSongConversion,
+    ::testing::Values(ProtectedSongAnswer{"Ano", msg::Answer::Yes, {"Píseň jen pro čtení.", "Hotovo"}},
+                      ProtectedSongAnswer{
+                          "Ne", msg::Answer::No, {"Píseň jen pro čtení.", "Operace se nezdařila."}}));
