@@ -118,7 +118,7 @@ Book& Instance::openBook(const QString& path) {
     }
     if (findBook(QFileInfo(fullPath).fileName()))
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
-    const std::optional<LockHolder> holder = lockHolder(fullPath);
+    const std::optional<LockHolder> holder = LockFile::holder(fullPath);
     const bool openReadOnly = holder && !holder->ours && readOnly::askOpenReadOnly(fullPath, *holder);
     books_.push_back(xls::load(fullPath));
     active_ = books_.back().get();

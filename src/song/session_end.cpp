@@ -1,5 +1,6 @@
 #include "song/session_end.h"
 
+#include "excel/format/xls_file.h"
 #include "excel/instance.h"
 #include "platform/failure.h"
 #include "platform/termination_signals.h"
@@ -54,9 +55,10 @@ void saveSongAtExit() {
     if (!Module1::AplikaceExcel)
         return;
     excel::Instance& component = Module1::AplikaceExcel->instance();
-    if (excel::Book* song = component.findBook(Module1::NazevSkladby)) {
+    // Written straight to its file: no box can be shown any more, so a song that may not be written stays.
+    if (excel::Book* song = component.findBook(Module1::NazevSkladby); song && !song->isReadOnly()) {
         try {
-            component.saveBook(*song);
+            excel::xls::save(*song, song->path());
         } catch (const Failure& failure) {
             qWarning("The open song could not be saved (failure %d): %s", failure.number(),
                      qUtf8Printable(failure.description()));

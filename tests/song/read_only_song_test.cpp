@@ -1,5 +1,6 @@
 #include "excel/lock_file.h"
 #include "song/module1.h"
+#include "song/session_end.h"
 #include "song/songs_folder.h"
 #include "song_run.h"
 #include "support/xlrd_reader.h"
@@ -202,4 +203,21 @@ TEST_F(ReadOnlySong, ASongInUseOpensForEditingOnNeAsBefore) {
     expectNoSong();
     EXPECT_EQ(cellOf(song, 12, 2), recorded);
     EXPECT_EQ(bytesOf(lock), otherLock);
+}
+
+// When the process ends without the program's closing (a lost display), no box can be answered: a
+// write-protected song is left as it was and nothing is asked.
+TEST_F(ReadOnlySong, AnEndWithoutClosingAsksNothingAndLeavesAWriteProtectedSong) {
+    const QString song = makeSongsFolder() + QStringLiteral("/Píseň.xls");
+    writeSong(song);
+    ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
+    const QByteArray before = bytesOf(song);
+    open(song);
+    f.trebleEntry.lbl_Click(16);
+    f.cmdTlak.click();
+    ui.boxes.clear();
+    saveSongAtExit();
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(bytesOf(song), before);
+    EXPECT_FALSE(Module1::AplikaceExcel);
 }
