@@ -12,7 +12,7 @@ namespace {
 // Reports the Enter key pressed in the address box.
 class EnterKey : public QObject {
 public:
-    explicit EnterKey(frmBrowser& window) : window_(window) {}
+    explicit EnterKey(frmBrowser& window) : QObject(&window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -20,7 +20,8 @@ QByteArray bytesOf(const QString& path) {
 
 // The text of a cell of the file's first sheet as xlrd reads it; empty when there is none.
 QString cellOf(const QString& path, int row, int column) {
-    for (const auto& [r, c, value] : readWithXlrd(path).at(0).cells) {
+    const auto sheets = readWithXlrd(path);
+    for (const auto& [r, c, value] : sheets.at(0).cells) {
         if (r == row && c == column)
             return value.toString();
     }
