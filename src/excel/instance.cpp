@@ -8,6 +8,7 @@
 #include "excel/name_follower.h"
 #include "excel/read_only.h"
 #include "excel/ui/spreadsheet_window.h"
+#include "platform/files.h"
 #include "platform/window_frame.h"
 
 #include <QDir>
@@ -39,8 +40,7 @@ QString workbookPath(const QString& fileName, const QString& folder) {
 
 // True when `path` is the file that `book` was opened read-only from.
 bool isReadOnlyFile(const Book& book, const QString& path) {
-    const QString own = QFileInfo(book.path()).canonicalFilePath();
-    return book.isReadOnly() && !own.isEmpty() && QFileInfo(path).canonicalFilePath() == own;
+    return book.isReadOnly() && endOfLinks(path) == endOfLinks(book.path());
 }
 
 // True when a save of `book` to the file at `path` may not change that file.
