@@ -7,8 +7,10 @@
 #include "excel/lock_file.h"
 #include "excel/name_follower.h"
 #include "excel/read_only.h"
+#include "excel/rescue.h"
 #include "excel/ui/spreadsheet_window.h"
 #include "platform/files.h"
+#include "platform/ui_services.h"
 #include "platform/window_frame.h"
 
 #include <QDir>
@@ -41,11 +43,6 @@ QString workbookPath(const QString& fileName, const QString& folder) {
 // True when `path` is the file that `book` was opened read-only from.
 bool isReadOnlyFile(const Book& book, const QString& path) {
     return book.isReadOnly() && endOfLinks(path) == endOfLinks(book.path());
-}
-
-// True when a save of `book` to the file at `path` may not change that file.
-bool isKeptFile(const Book& book, const QString& path) {
-    return isReadOnlyFile(book, path) || files::isWriteProtected(path);
 }
 
 // Writes the workbook to the file at `fullPath`; failure 1004 for its own file when it was opened read-only,
@@ -118,8 +115,13 @@ Book& Instance::openBook(const QString& path) {
     }
     if (findBook(QFileInfo(fullPath).fileName()))
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
-    const std::optional<LockHolder> holder = LockFile::holder(fullPath);
-    const bool openReadOnly = holder && !holder->ours && readOnly::askOpenReadOnly(fullPath, *holder);
+    bool openReadOnly = false;
+    if (const std::optional<LockHolder> holder = LockFile::holder(fullPath); holder && !holder->ours) {
+        openReadOnly = readOnly::askOpenReadOnly(fullPath, *holder);
+        // The end of the session closed the question: the song is left to the program that uses it.
+        if (!isAttended())
+            fail(Failure::ApplicationDefined, QStringLiteral("Píseň je používána."));
+    }
     books_.push_back(xls::load(fullPath));
     active_ = books_.back().get();
     active_->setReadOnly(openReadOnly);
@@ -172,9 +174,9 @@ void Instance::saveBook(Book& book) {
     try {
         write(book, book.path());
     } catch (const Failure& refused) {
-        if (!isKeptFile(book, book.path()))
-            throw;
-        saveElsewhere(book, refused);
+        // A workbook without changes loses nothing by staying as its file has it.
+        if (book.isModified())
+            saveElsewhere(book, refused);
         return;
     }
     book.setModified(false);
@@ -186,6 +188,10 @@ void Instance::saveBookAs(Book& book, const QString& path) {
     const Book* sameName = findBook(QFileInfo(fullPath).fileName());
     if (sameName && sameName != &book)
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
+    if (endOfLinks(fullPath) != endOfLinks(book.path())) {
+        if (const std::optional<LockHolder> holder = LockFile::holder(fullPath); holder && !holder->ours)
+            fail(Failure::ApplicationDefined, readOnly::inUse(*holder));
+    }
     write(book, fullPath);
     book.setPath(fullPath);
     book.setReadOnly(false);
@@ -194,8 +200,16 @@ void Instance::saveBookAs(Book& book, const QString& path) {
     Q_EMIT booksChanged();
 }
 
-void Instance::saveElsewhere(Book& book, Failure refused) {
+void Instance::saveElsewhere(Book& book, const Failure& refused) {
     const QString oldName = book.name();
+    if (isAttended())
+        saveUnderChosenName(book, refused);
+    else
+        saveUnderFreeName(book, refused);
+    followName(oldName, book.name());
+}
+
+void Instance::saveUnderChosenName(Book& book, Failure refused) {
     QString refusedPath = book.path();
     for (;;) {
         const std::optional<QString> chosen = readOnly::askOtherName(refusedPath, refused.description());
@@ -203,15 +217,25 @@ void Instance::saveElsewhere(Book& book, Failure refused) {
             throw refused;
         try {
             saveBookAs(book, *chosen);
-            break;
+            return;
         } catch (const Failure& again) {
             refusedPath = workbookPath(*chosen, currentFolder_);
-            if (!isKeptFile(book, refusedPath))
-                throw;
             refused = again;
         }
     }
-    followName(oldName, book.name());
+}
+
+void Instance::saveUnderFreeName(Book& book, const Failure& refused) {
+    for (const QString& folder : {QFileInfo(book.path()).absolutePath(), currentFolder_}) {
+        try {
+            saveBookAs(book, rescue::freePath(folder, book.name()));
+            rescue::remember(book.path());
+            return;
+        } catch (const Failure&) {
+            // The next folder, if any.
+        }
+    }
+    throw refused;
 }
 
 void Instance::selectSheet(Sheet& sheet) {
@@ -312,10 +336,10 @@ void Instance::quit() {
     }
 }
 
-void Instance::abandon() {
+void Instance::abandonWindow() {
+    if (window_)
+        disconnect(this, nullptr, window_, nullptr);
     window_.clear();
-    if (running_)
-        quit();
 }
 
 void Instance::setVisible(bool visible) {

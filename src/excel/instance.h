@@ -46,10 +46,13 @@ public:
     void activateBook(Book& book);
     // Closes the workbook without saving it.
     void closeBook(Book& book);
-    // Saves the workbook to its file (a new one into the current folder under its name). When that file may
-    // not be written, offers to save it under another name; failure 1004 when the user declines.
+    // Saves the workbook to its file (a new one into the current folder under its name). When its changes
+    // cannot be saved there, offers to save it under another name (failure 1004 when the user declines);
+    // while no one can answer, saves it under a free name beside its file or in the current folder. A
+    // workbook without changes stays as its file has it.
     void saveBook(Book& book);
-    // Saves the workbook to `path` (a bare name goes into the current folder; ".xls" is added when missing).
+    // Saves the workbook to `path` (a bare name goes into the current folder; ".xls" is added when missing);
+    // failure 1004 for a file that another program or user marks in use.
     void saveBookAs(Book& book, const QString& path);
 
     // Makes the sheet the active sheet of its workbook.
@@ -69,9 +72,9 @@ public:
 
     // Ends the component: closes every workbook unsaved and its window; afterwards calls fail with 91.
     void quit();
-    // Ends the component when the process ends without its event loop (the display lost): the workbooks close
-    // unsaved and their marks go; the window, which the process takes with it, is never touched again.
-    void abandon();
+    // Leaves the window to the end of the process without its event loop (the display lost): the component
+    // never touches it again.
+    void abandonWindow();
 
     void setVisible(bool visible);
     bool isVisible() const;
@@ -89,9 +92,14 @@ Q_SIGNALS:
 
 private:
     void markModified(Sheet& sheet);
-    // Saves under names the user chooses a workbook whose save was `refused` because its file may not be
-    // written, until one is saved; the refusal stands when the user declines.
-    void saveElsewhere(Book& book, Failure refused);
+    // Saves under another name a workbook whose save to its file was `refused`; the refusal stands when no
+    // other name takes it.
+    void saveElsewhere(Book& book, const Failure& refused);
+    // Saves under names the user chooses, offered again with each refusal, until one is saved or the user
+    // declines.
+    void saveUnderChosenName(Book& book, Failure refused);
+    // Saves under a free name beside the workbook's file, else in the current folder, and remembers where.
+    void saveUnderFreeName(Book& book, const Failure& refused);
     // Marks the workbook's file in use while it is open here.
     void lock(const Book& book);
 

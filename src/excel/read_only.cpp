@@ -19,6 +19,10 @@ bool askOpenReadOnly(const QString& path, const LockHolder& holder) {
                   QStringLiteral("Píseň je používána.")) == msg::Answer::Yes;
 }
 
+QString inUse(const LockHolder& holder) {
+    return QStringLiteral("Píseň právě používá %1 (od %2).").arg(holder.user, holder.time);
+}
+
 void tellWriteProtected(const QString& path) {
     msgBox(QStringLiteral("Soubor je chráněn proti zápisu.\r\n") + QDir::toNativeSeparators(path) +
                QStringLiteral("\r\nZměny v písni lze uložit jen pod jiným názvem."),

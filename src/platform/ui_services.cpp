@@ -1,9 +1,13 @@
 #include "platform/ui_services.h"
 
 #include "platform/qt_ui_services.h"
+#include "platform/unattended_ui.h"
+
+#include <utility>
 
 namespace {
 UiServices* installed = nullptr;
+bool attended = true;
 
 UiServices& qtServices() {
     static QtUiServices services;
@@ -12,11 +16,25 @@ UiServices& qtServices() {
 } // namespace
 
 UiServices& ui() {
+    if (!attended) {
+        static UnattendedUi unattended;
+        return unattended;
+    }
     return installed ? *installed : qtServices();
 }
 
 UiServices* setUi(UiServices* services) {
     return std::exchange(installed, services);
+}
+
+Unattended::Unattended() : previous_(std::exchange(attended, false)) {}
+
+Unattended::~Unattended() {
+    attended = previous_;
+}
+
+bool isAttended() {
+    return attended;
 }
 
 void msgBox(const QString& text, msg::Icon icon, const QString& title) {

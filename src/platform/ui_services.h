@@ -43,10 +43,26 @@ public:
     virtual void openLink(const QString& link) = 0;
 };
 
-// The UI services the program uses now.
+// The UI services the program uses now: while no one answers, the unattended ones.
 UiServices& ui();
 // Puts `services` in place (nullptr restores the Qt boxes); returns the one it replaced.
 UiServices* setUi(UiServices* services);
+
+// While an object of this class lives no one answers the program's boxes: the session is ending (a signal,
+// a lost display), and nothing may wait for an answer.
+class Unattended {
+public:
+    Unattended();
+    ~Unattended();
+    Unattended(const Unattended&) = delete;
+    Unattended& operator=(const Unattended&) = delete;
+
+private:
+    bool previous_;
+};
+
+// False while no one answers the program's boxes.
+bool isAttended();
 
 // Shows a message box with an OK button.
 void msgBox(const QString& text, msg::Icon icon, const QString& title);

@@ -1,10 +1,13 @@
 #include "song/excel_session.h"
 
+#include "excel/rescue.h"
 #include "platform/failure.h"
 #include "platform/failure_messages.h"
 #include "platform/ui_services.h"
 #include "song/module1.h"
 #include "song/songs_folder.h"
+
+#include <QDir>
 
 namespace {
 
@@ -79,4 +82,17 @@ void UkonciExcel() {
             msgShutdownFailure(failure.number());
     }
     Module1::AplikaceExcel.reset();
+}
+
+void tellRescuedSongs() {
+    const QStringList paths = excel::rescue::takeRemembered();
+    if (paths.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    msgBox(QStringLiteral("Při minulém ukončení programu nešlo píseň uložit do jejího souboru.\r\n"
+                          "Píseň i se změnami je uložena v souboru:\r\n") +
+               shown.join(QStringLiteral("\r\n")),
+           msg::Icon::Information, QStringLiteral("Neuložené změny písně."));
 }

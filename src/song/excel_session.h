@@ -8,3 +8,7 @@ bool SpustExcel();
 // Ends the run's component: saves the open song when its window can be activated, quits the component and
 // restores its default file path. Failures are reported once; nothing is tried twice.
 void UkonciExcel();
+
+// Tells the user, once, where the changes of a song went at the end of an earlier run when its own file could
+// not take them.
+void tellRescuedSongs();

@@ -1,6 +1,7 @@
 #include "song/general.h"
 
 #include "platform/window_frame.h"
+#include "song/excel_session.h"
 #include "song/form1.h"
 #include "song/module1.h"
 #include "song/session_end.h"
@@ -22,6 +23,7 @@ Form1* Main() {
     windowFrame::waitForFrame(*window);
     window->move(area.topLeft());
     aplikaceExcel().placeBeside(*window);
+    tellRescuedSongs();
     return window;
 }
 

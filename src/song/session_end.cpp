@@ -1,16 +1,17 @@
 #include "song/session_end.h"
 
-#include "excel/format/xls_file.h"
 #include "excel/instance.h"
+#include "excel/name_follower.h"
 #include "platform/failure.h"
 #include "platform/termination_signals.h"
+#include "platform/ui_services.h"
 #include "song/form1.h"
 #include "song/module1.h"
 
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
-#include <utility>
+#include <memory>
 
 namespace {
 
@@ -45,25 +46,32 @@ void endOnTerminationSignals(Form1& f) {
         steps->stop();
         f.close();
     });
-    callOnTerminationSignals(f, [steps, asked = false]() mutable {
-        if (!std::exchange(asked, true))
-            steps->start();
+    // From the first signal on no one answers: nothing the closing shows may wait.
+    callOnTerminationSignals(f, [steps, unattended = std::shared_ptr<Unattended>()]() mutable {
+        if (unattended)
+            return;
+        unattended = std::make_shared<Unattended>();
+        steps->start();
     });
 }
 
 void saveSongAtExit() {
     if (!Module1::AplikaceExcel)
         return;
+    const Unattended unattended;
     excel::Instance& component = Module1::AplikaceExcel->instance();
-    // Written straight to its file: no box can be shown any more, so a song that may not be written stays.
-    if (excel::Book* song = component.findBook(Module1::NazevSkladby); song && !song->isReadOnly()) {
+    // No window is touched any more: neither the component's nor the main window's caption.
+    component.abandonWindow();
+    excel::setNameFollower({});
+    if (excel::Book* song = component.findBook(Module1::NazevSkladby); song && component.isRunning()) {
         try {
-            excel::xls::save(*song, song->path());
+            component.saveBook(*song);
         } catch (const Failure& failure) {
             qWarning("The open song could not be saved (failure %d): %s", failure.number(),
                      qUtf8Printable(failure.description()));
         }
     }
-    component.abandon();
+    if (component.isRunning())
+        component.quit();
     Module1::AplikaceExcel.reset();
 }

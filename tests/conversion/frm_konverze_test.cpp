@@ -594,6 +594,8 @@ class ProtectedSongConversion : public ConversionDialog,
 
 TEST_P(ProtectedSongConversion, ConvertsOnlyAfterTheSongWasSavedUnderAnotherName) {
     openWith(polkaRows());
+    // A change that the song's own file cannot take.
+    aplikaceExcel().range(QStringLiteral("A2")).setValue(QStringLiteral("la"));
     QFile file(song->path());
     ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

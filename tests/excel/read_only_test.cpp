@@ -1,13 +1,16 @@
 #include "excel/application.h"
 #include "excel/lock_file.h"
 #include "excel/name_follower.h"
+#include "excel/rescue.h"
 #include "excel/ui/spreadsheet_window.h"
+#include "platform/ui_services.h"
 #include "support/failure_of.h"
 #include "support/fake_ui.h"
 #include "support/xlrd_reader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -283,4 +286,186 @@ TEST_F(ReadOnlyTest, OurOwnMarkAsksNothing) {
     const LockFile ours(song);
     app->workbooks().open(song);
     EXPECT_TRUE(ui.boxes.isEmpty());
+}
+
+namespace {
+
+// Makes a folder refuse new files and changes, also to a privileged user; false where the file system has
+// no such attribute.
+bool makeImmutable(const QString& folder, bool immutable) {
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {immutable ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
+}
+
+// A song in a folder of its own inside the test's folder.
+class RefusedAnyway : public ReadOnlyTest {
+protected:
+    ~RefusedAnyway() override { makeImmutable(inner, false); }
+
+    const QString inner = path("učitel");
+    const QString song = inner + QStringLiteral("/Polka.xls");
+};
+
+// How a song's own file comes to refuse a save; false when the machine cannot make it so.
+struct Refusal {
+    const char* name;
+    bool (*beforeOpen)(const QString& folder);
+    bool (*afterChange)(const QString& folder);
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+bool nothing(const QString&) {
+    return true;
+}
+
+const Refusal refusals[] = {
+    {"the folder removed", nothing,
+     [](const QString& folder) {
+         return QDir(folder).removeRecursively();
+     }},
+    {"a folder that takes no new file", [](const QString& folder) { return makeImmutable(folder, true); },
+     nothing},
+};
+
+class RefusedFor : public RefusedAnyway, public ::testing::WithParamInterface<Refusal> {};
+
+} // namespace
+
+TEST_P(RefusedFor, TheSaveOffersAnotherNameAndLeavesTheSongAsItWas) {
+    ASSERT_TRUE(QDir().mkdir(inner));
+    Workbook made = app->workbooks().add();
+    made.saveAs(song);
+    made.close();
+    const QByteArray before = bytesOf(song);
+    if (!GetParam().beforeOpen(inner))
+        GTEST_SKIP() << "the file system cannot make a folder refuse new files";
+    Workbook book = openAndChange(song);
+    ASSERT_TRUE(GetParam().afterChange(inner));
+    ui.answers.enqueue(msg::Answer::Yes);
+    ui.saveFiles.enqueue(path("Kopie.xls"));
+
+    book.save();
+
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_TRUE(ui.boxes[0].text.startsWith(QStringLiteral("Píseň nelze uložit !\r\n")));
+    EXPECT_TRUE(
+        ui.boxes[0].text.endsWith(song + QStringLiteral("\r\nChcete píseň uložit pod jiným názvem ?")));
+    EXPECT_EQ(ui.boxes[0].buttons, msg::Buttons::YesNo);
+    EXPECT_EQ(book.name(), QStringLiteral("Kopie.xls"));
+    EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
+    if (QFile::exists(song)) {
+        EXPECT_EQ(bytesOf(song), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, RefusedFor, ::testing::ValuesIn(refusals), [](const auto& refusal) {
+    QString name = QString::fromUtf8(refusal.param.name);
+    return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+});
+
+TEST_F(ReadOnlyTest, AChosenNameThatCannotBeSavedIsOfferedAgain) {
+    const QString inUse = makeSong("Obsazená.xls");
+    const QString lock = markInUseByAnother(inUse);
+    const QByteArray inUseBefore = bytesOf(inUse);
+    const std::pair<QString, QString> refused[] = {
+        {path("nikde/Kopie.xls"), {}},
+        {inUse, QStringLiteral("Píseň právě používá jana (od 05.03.2024 14:20).")},
+    };
+    for (const auto& [chosen, reason] : refused) {
+        SCOPED_TRACE(chosen.toStdString());
+        const QString song = makeSong("chráněná.xls", true);
+        Workbook book = openAndChange(song);
+        ui.answers << msg::Answer::Yes << msg::Answer::Yes;
+        ui.saveFiles << chosen << path("Kopie.xls");
+
+        book.save();
+
+        ASSERT_EQ(ui.boxes.size(), 2);
+        EXPECT_TRUE(
+            ui.boxes[1].text.endsWith(chosen + QStringLiteral("\r\nChcete píseň uložit pod jiným názvem ?")));
+        if (!reason.isEmpty())
+            expectOffer(ui.boxes[1], reason, chosen);
+        EXPECT_EQ(book.name(), QStringLiteral("Kopie.xls"));
+        EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
+        book.close();
+        QFile::remove(path("Kopie.xls"));
+        QFile(song).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(song);
+    }
+    EXPECT_EQ(bytesOf(inUse), inUseBefore);
+    EXPECT_EQ(bytesOf(lock), otherLock.toUtf8());
+}
+
+TEST_F(ReadOnlyTest, AnUnchangedSongThatCannotBeSavedStaysAsItsFileHasIt) {
+    const QString protectedSong = makeSong("chráněná.xls", true);
+    const QString inUse = makeSong("Polka.xls");
+    markInUseByAnother(inUse);
+    ui.answers.enqueue(msg::Answer::Yes); // read-only
+    for (const QString& song : {protectedSong, inUse}) {
+        SCOPED_TRACE(song.toStdString());
+        const QByteArray before = bytesOf(song);
+        Workbook book = app->workbooks().open(song);
+        ui.boxes.clear();
+        EXPECT_FALSE(failureOf([&] { book.save(); }));
+        EXPECT_TRUE(ui.boxes.isEmpty());
+        EXPECT_EQ(book.fullName(), song);
+        EXPECT_EQ(bytesOf(song), before);
+    }
+    EXPECT_TRUE(renames.empty());
+}
+
+TEST_F(RefusedAnyway, WhileNoOneAnswersTheChangesGoUnderAFreeNameNeverOverAFile) {
+    ASSERT_TRUE(QDir().mkdir(inner));
+    const QString protectedSong = makeSong("chráněná.xls", true);
+    const QString taken = path("chráněná (neuložené změny).xls");
+    QFile takenFile(taken);
+    ASSERT_TRUE(takenFile.open(QIODevice::WriteOnly));
+    takenFile.write("hráčův soubor");
+    takenFile.close();
+    Workbook made = app->workbooks().add();
+    made.saveAs(song);
+    made.close();
+
+    // Beside the song, past a name that is taken.
+    Workbook book = openAndChange(protectedSong);
+    {
+        const Unattended nobody;
+        book.save();
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(book.fullName(), path("chráněná (neuložené změny 2).xls"));
+    EXPECT_EQ(firstCell(book.fullName()), QStringLiteral("nová"));
+    EXPECT_EQ(bytesOf(taken), QByteArray("hráčův soubor"));
+    EXPECT_EQ(renames, (Renames{{"chráněná.xls", "chráněná (neuložené změny 2).xls"}}));
+
+    // In the component's folder when the song's folder takes no new file.
+    Workbook other = openAndChange(song);
+    if (!makeImmutable(inner, true))
+        GTEST_SKIP() << "the file system cannot make a folder refuse new files";
+    {
+        const Unattended nobody;
+        other.save();
+    }
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(other.fullName(), path("Polka (neuložené změny).xls"));
+    EXPECT_EQ(firstCell(other.fullName()), QStringLiteral("nová"));
+
+    EXPECT_EQ(rescue::takeRemembered(),
+              (QStringList{path("chráněná (neuložené změny 2).xls"), path("Polka (neuložené změny).xls")}));
+    EXPECT_TRUE(rescue::takeRemembered().isEmpty());
+}
+
+TEST_F(ReadOnlyTest, WhileNoOneAnswersAnUnchangedSongWritesNothing) {
+    const QString song = makeSong("chráněná.xls", true);
+    Workbook book = app->workbooks().open(song);
+    const QStringList before = files();
+    {
+        const Unattended nobody;
+        book.save();
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(rescue::takeRemembered().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "excel/lock_file.h"
+#include "song/excel_session.h"
 #include "song/module1.h"
 #include "song/session_end.h"
 #include "song/songs_folder.h"
@@ -66,6 +67,30 @@ void PrintTo(const SavingRoad& road, std::ostream* out) {
     *out << road.name;
 }
 
+const SavingRoad savingRoads[] = {SavingRoad{"end of song", [](Form1& f) { f.cmdEndEdit.click(); },
+                                             [](const Form1& f) {
+                                                 EXPECT_EQ(Module1::NazevSkladby, "");
+                                                 EXPECT_EQ(f.caption(), "Tonarka");
+                                                 EXPECT_FALSE(f.cmdEndEdit.enabled());
+                                                 EXPECT_TRUE(locksIn(songsFolder::path()).isEmpty());
+                                             },
+                                             "Neočekávaná chyba !"},
+                                  SavingRoad{"sheet change", [](Form1& f) { f.Combo1.choose(1); },
+                                             [](const Form1& f) {
+                                                 EXPECT_EQ(Module1::NazevSkladby, "Kopie.xls");
+                                                 EXPECT_EQ(f.caption(), "Kopie.xls");
+                                                 EXPECT_EQ(f.lblLadeni.caption(), "Ladění 2");
+                                                 EXPECT_EQ(locksIn(songsFolder::path()),
+                                                           QStringList{".~lock.Kopie.xls#"});
+                                             },
+                                             "Neočekávaná chyba programu."},
+                                  SavingRoad{"closing the program", [](Form1& f) { f.startUp.Form_Unload(); },
+                                             [](const Form1&) {
+                                                 EXPECT_FALSE(Module1::AplikaceExcel);
+                                                 EXPECT_TRUE(locksIn(songsFolder::path()).isEmpty());
+                                             },
+                                             "Nestandardní ukončení."}};
+
 // A write-protected song open on row 12 with a grip recorded there; the road saves it.
 class RefusedSave : public SongRunTest, public ::testing::WithParamInterface<SavingRoad> {
 protected:
@@ -132,31 +157,7 @@ TEST_P(RefusedSave, NeKeepsTheRefusalWithTheRoadsOwnMessage) {
     EXPECT_FALSE(QFile::exists(copy));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, RefusedSave,
-                         ::testing::Values(SavingRoad{"end of song", [](Form1& f) { f.cmdEndEdit.click(); },
-                                                      [](const Form1& f) {
-                                                          EXPECT_EQ(Module1::NazevSkladby, "");
-                                                          EXPECT_EQ(f.caption(), "Tonarka");
-                                                          EXPECT_FALSE(f.cmdEndEdit.enabled());
-                                                          EXPECT_TRUE(locksIn(songsFolder::path()).isEmpty());
-                                                      },
-                                                      "Neočekávaná chyba !"},
-                                           SavingRoad{"sheet change", [](Form1& f) { f.Combo1.choose(1); },
-                                                      [](const Form1& f) {
-                                                          EXPECT_EQ(Module1::NazevSkladby, "Kopie.xls");
-                                                          EXPECT_EQ(f.caption(), "Kopie.xls");
-                                                          EXPECT_EQ(f.lblLadeni.caption(), "Ladění 2");
-                                                          EXPECT_EQ(locksIn(songsFolder::path()),
-                                                                    QStringList{".~lock.Kopie.xls#"});
-                                                      },
-                                                      "Neočekávaná chyba programu."},
-                                           SavingRoad{"closing the program",
-                                                      [](Form1& f) { f.startUp.Form_Unload(); },
-                                                      [](const Form1&) {
-                                                          EXPECT_FALSE(Module1::AplikaceExcel);
-                                                          EXPECT_TRUE(locksIn(songsFolder::path()).isEmpty());
-                                                      },
-                                                      "Nestandardní ukončení."}));
+INSTANTIATE_TEST_SUITE_P(Roads, RefusedSave, ::testing::ValuesIn(savingRoads));
 
 TEST_F(ReadOnlySong, ASongInUseOpensReadOnlyOnAnoAndIsSavedOnlyUnderAnotherName) {
     const QString folder = makeSongsFolder();
@@ -176,6 +177,8 @@ TEST_F(ReadOnlySong, ASongInUseOpensReadOnlyOnAnoAndIsSavedOnlyUnderAnotherName)
     EXPECT_EQ(ui.boxes[0].title, "Píseň je používána.");
     EXPECT_EQ(f.caption(), "Píseň.xls");
 
+    f.trebleEntry.lbl_Click(16);
+    f.cmdTlak.click();
     ui.answers << msg::Answer::Yes;
     ui.saveFiles << folder + QStringLiteral("/Kopie.xls");
     f.cmdEndEdit.click();
@@ -207,8 +210,9 @@ TEST_F(ReadOnlySong, ASongInUseOpensForEditingOnNeAsBefore) {
 }
 
 // When the process ends without the program's closing (a lost display), no box can be answered: a
-// write-protected song is left as it was and nothing is asked.
-TEST_F(ReadOnlySong, AnEndWithoutClosingAsksNothingAndLeavesAWriteProtectedSong) {
+// write-protected song is left as it was, its changes go under another name beside it, and the next start
+// says where.
+TEST_F(ReadOnlySong, AnEndWithoutClosingAsksNothingAndKeepsTheChangesUnderAnotherName) {
     const QString song = makeSongsFolder() + QStringLiteral("/Píseň.xls");
     writeSong(song);
     ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
@@ -216,9 +220,42 @@ TEST_F(ReadOnlySong, AnEndWithoutClosingAsksNothingAndLeavesAWriteProtectedSong)
     open(song);
     f.trebleEntry.lbl_Click(16);
     f.cmdTlak.click();
+    const QString recorded = aplikaceExcel().range(QStringLiteral("B12")).value().toText();
     ui.boxes.clear();
     saveSongAtExit();
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(bytesOf(song), before);
     EXPECT_FALSE(Module1::AplikaceExcel);
+    const QString kept = songsFolder::path() + QStringLiteral("/Píseň (neuložené změny).xls");
+    EXPECT_EQ(cellOf(kept, 12, 2), recorded);
+    EXPECT_TRUE(locksIn(songsFolder::path()).isEmpty());
+
+    tellRescuedSongs();
+    tellRescuedSongs();
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].text, "Při minulém ukončení programu nešlo píseň uložit do jejího souboru.\r\n"
+                                "Píseň i se změnami je uložena v souboru:\r\n" +
+                                    kept);
+    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Information);
+    EXPECT_EQ(ui.boxes[0].title, "Neuložené změny písně.");
 }
+
+// A road that saves an unchanged song whose file may not be written.
+class UnchangedSong : public SongRunTest, public ::testing::WithParamInterface<SavingRoad> {};
+
+TEST_P(UnchangedSong, ThatCannotBeWrittenIsNotSavedAndTheRoadGoesOn) {
+    const QString song = makeSongsFolder() + QStringLiteral("/Kopie.xls");
+    writeSong(song);
+    ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
+    const QByteArray before = bytesOf(song);
+    open(song);
+    ui.boxes.clear();
+
+    GetParam().run(f);
+
+    EXPECT_TRUE(ui.boxes.isEmpty()) << ui.titles().join(", ").toStdString();
+    EXPECT_EQ(bytesOf(song), before);
+    GetParam().afterSave(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UnchangedSong, ::testing::ValuesIn(savingRoads));

@@ -4,13 +4,21 @@
 #include "support/xlrd_reader.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // How long one step of the program in its own process may take on a busy machine.
 constexpr int patienceMs = 60000;
@@ -30,25 +38,61 @@ void writeSong(const QString& path) {
 class ProgramProcess : public ::testing::Test {
 protected:
     ~ProgramProcess() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(patienceMs);
+        for (QProcess* process : {&program, &display}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(patienceMs);
+            }
         }
     }
 
-    // Starts the program with `environment` and waits until it has opened the song and recorded the cell.
-    void start(QProcessEnvironment environment) {
-        writeSong(song);
+    // Starts the program with `environment` and waits until it begins to open the song.
+    void startOpening(QProcessEnvironment environment) {
+        if (!QFileInfo::exists(song))
+            writeSong(song);
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/program_run"), {song});
         ASSERT_TRUE(program.waitForStarted(patienceMs));
-        while (!program.canReadLine())
-            ASSERT_TRUE(program.waitForReadyRead(patienceMs)) << "the program did not open the song";
-        ASSERT_EQ(program.readLine().trimmed(), "ready");
+        ASSERT_EQ(nextLine(), "opening");
+    }
+
+    // Starts the program with `environment` and waits until it has opened the song and recorded the cell.
+    void start(QProcessEnvironment environment) {
+        ASSERT_NO_FATAL_FAILURE(startOpening(std::move(environment)));
+        ASSERT_EQ(nextLine(), "ready");
         ASSERT_TRUE(QFileInfo::exists(excel::LockFile::pathFor(song)));
+    }
+
+    // Starts the program on a display of its own (Xvfb), as on a desktop.
+    void startOnDisplay() {
+        display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        ASSERT_TRUE(display.waitForStarted(patienceMs)) << "Xvfb (Debian's xvfb) serves this test's display";
+        while (!display.canReadLine())
+            ASSERT_TRUE(display.waitForReadyRead(patienceMs)) << "Xvfb did not start a display";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.readLine().trimmed());
+        ASSERT_NO_FATAL_FAILURE(start(environment));
+    }
+
+    // Waits until the program ends, which it does without anyone answering a box.
+    void expectEnd(int exitCode) {
+        ASSERT_TRUE(program.waitForFinished(patienceMs)) << "the program waits";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), exitCode);
+    }
+
+    // The next line the program writes to its standard output.
+    QByteArray nextLine() {
+        while (!program.canReadLine()) {
+            if (!program.waitForReadyRead(patienceMs))
+                return "(nothing)";
+        }
+        return program.readLine().trimmed();
     }
 
     // Expects the song saved with the recorded cell and no longer in use.
@@ -61,9 +105,17 @@ protected:
         EXPECT_EQ(sheets[0].cells[1], std::make_tuple(20, 2, QVariant(QStringLiteral("zapsáno"))));
     }
 
+    // The files written where the program remembers the copies that kept a song's changes.
+    QStringList rememberedCopies() const {
+        const QSettings store(home.filePath(QStringLiteral(".config/TonarkaTabulky/TonarkaTabulky.ini")),
+                              QSettings::IniFormat);
+        return store.value(QStringLiteral("Options/RescuedFiles")).toStringList();
+    }
+
     QTemporaryDir home;
     const QString song = home.filePath(QStringLiteral("píseň.xls"));
     QProcess program;
+    QProcess display;
 };
 
 // A signal by which the system asks a program to end.
@@ -81,9 +133,7 @@ class EndedBySignal : public ProgramProcess, public ::testing::WithParamInterfac
 TEST_P(EndedBySignal, SavesTheSongRemovesItsLockAndExitsWithZero) {
     ASSERT_NO_FATAL_FAILURE(start(QProcessEnvironment::systemEnvironment()));
     ::kill(static_cast<pid_t>(program.processId()), GetParam().number);
-    ASSERT_TRUE(program.waitForFinished(patienceMs));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    expectEnd(0);
     expectSongSaved();
 }
 
@@ -93,25 +143,113 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                          [](const auto& ended) { return std::string(ended.param.name); });
 
 TEST_F(ProgramProcess, ALostDisplaySavesTheSongRemovesItsLockAndEndsWithoutACrash) {
-    QProcess display;
-    display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(display.waitForStarted(patienceMs)) << "Xvfb (Debian's xvfb) serves this test's display";
-    while (!display.canReadLine())
-        ASSERT_TRUE(display.waitForReadyRead(patienceMs)) << "Xvfb did not start a display";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.readLine().trimmed());
-    ASSERT_NO_FATAL_FAILURE(start(environment));
-
+    ASSERT_NO_FATAL_FAILURE(startOnDisplay());
     display.terminate();
     ASSERT_TRUE(display.waitForFinished(patienceMs));
-
-    ASSERT_TRUE(program.waitForFinished(patienceMs));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     // The toolkit's status for a lost display.
-    EXPECT_EQ(program.exitCode(), 1);
+    expectEnd(1);
     expectSongSaved();
+}
+
+// Makes the open song's own file refuse its changes (or, at `undo`, accept files again); false where the
+// machine cannot.
+struct Refusal {
+    const char* name;
+    bool (*refuse)(const QString& song, bool undo);
+};
+
+static void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+// The song's folder made immutable: it takes no new file, also from a privileged user.
+bool immutableFolder(const QString& song, bool undo) {
+    return QProcess::execute(QStringLiteral("chattr"), {undo ? QStringLiteral("-i") : QStringLiteral("+i"),
+                                                        QFileInfo(song).absolutePath()}) == 0;
+}
+
+bool writeProtected(const QString& song, bool undo) {
+    return undo || QFile(song).setPermissions(QFileDevice::ReadOwner);
+}
+
+// The program ended while the song it has open, with a cell recorded, cannot take the change.
+class EndWithUnsavableSong : public ProgramProcess, public ::testing::WithParamInterface<Refusal> {
+protected:
+    ~EndWithUnsavableSong() override { GetParam().refuse(song, true); }
+
+    // Starts the program, then makes the song refuse; false when the machine cannot.
+    bool startAndRefuse(bool onDisplay) {
+        EXPECT_TRUE(QDir().mkpath(songsFolder));
+        // The program's settings lie in a folder of their own, as on a desktop.
+        EXPECT_TRUE(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+        writeSong(song);
+        before = bytesOf(song);
+        if (onDisplay)
+            startOnDisplay();
+        else
+            start(QProcessEnvironment::systemEnvironment());
+        return GetParam().refuse(song, false);
+    }
+
+    // Expects the song's file untouched and the changes in a new file in `folder`, remembered for the next
+    // start.
+    void expectChangesKeptIn(const QString& folder) const {
+        EXPECT_EQ(bytesOf(song), before);
+        const QString copy = folder + QStringLiteral("/píseň (neuložené změny).xls");
+        const auto sheets = readWithXlrd(copy);
+        ASSERT_FALSE(sheets.empty());
+        ASSERT_EQ(sheets[0].cells.size(), 2u);
+        EXPECT_EQ(sheets[0].cells[1], std::make_tuple(20, 2, QVariant(QStringLiteral("zapsáno"))));
+        EXPECT_FALSE(QFileInfo::exists(excel::LockFile::pathFor(copy)));
+        EXPECT_EQ(rememberedCopies(), QStringList{copy});
+    }
+
+    const QString songsFolder = home.filePath(QStringLiteral("Dokumenty/Vuvozevad/Tonarka"));
+    QByteArray before;
+};
+
+TEST_P(EndWithUnsavableSong, BySignalWritesTheChangesUnderAnotherNameWithoutWaiting) {
+    if (!startAndRefuse(false))
+        GTEST_SKIP() << "the machine cannot make the song refuse a save this way";
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    expectEnd(0);
+    expectChangesKeptIn(GetParam().refuse == writeProtected ? home.path() : songsFolder);
+}
+
+TEST_P(EndWithUnsavableSong, ByALostDisplayWritesTheChangesUnderAnotherName) {
+    if (!startAndRefuse(true))
+        GTEST_SKIP() << "the machine cannot make the song refuse a save this way";
+    display.terminate();
+    ASSERT_TRUE(display.waitForFinished(patienceMs));
+    expectEnd(1);
+    expectChangesKeptIn(GetParam().refuse == writeProtected ? home.path() : songsFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, EndWithUnsavableSong,
+                         ::testing::Values(Refusal{"write-protected", writeProtected},
+                                           Refusal{"a folder that takes no new file", immutableFolder}),
+                         [](const auto& refusal) {
+                             return refusal.param.refuse == writeProtected ? std::string("protected")
+                                                                           : std::string("immutable_folder");
+                         });
+
+TEST_F(ProgramProcess, ASignalWhileTheInUseQuestionIsOpenWritesNothing) {
+    writeSong(song);
+    const QByteArray otherLock = ",jana,jiny-pocitac,05.03.2024 14:20,file:///home/jana;";
+    QFile lock(excel::LockFile::pathFor(song));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(otherLock);
+    lock.close();
+    const QByteArray before = bytesOf(song);
+    ASSERT_NO_FATAL_FAILURE(startOpening(QProcessEnvironment::systemEnvironment()));
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+
+    expectEnd(0);
+    EXPECT_EQ(bytesOf(song), before);
+    EXPECT_EQ(bytesOf(lock.fileName()), otherLock);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_TRUE(rememberedCopies().isEmpty());
 }
 
 } // namespace

@@ -214,17 +214,24 @@ TEST_P(ClosingAfter, ShowsOneMessageAndStillEnds) {
     ui.inputs.enqueue(QStringLiteral("Píseň"));
     window->cmdNovaSkladba.click();
     ui.boxes.clear();
-    if (QString::fromUtf8(GetParam().what) == "quit")
+    aplikaceExcel().range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
+    const bool quit = QString::fromUtf8(GetParam().what) == "quit";
+    if (quit)
         aplikaceExcel().quit();
     else
         QDir(songsFolder::path()).removeRecursively();
 
+    // A song whose changes cannot be saved is first offered another name.
+    ui.answers.enqueue(msg::Answer::No);
     closeWindow();
 
-    ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].title, "Nestandardní ukončení.");
-    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Exclamation);
-    EXPECT_EQ(ui.boxes[0].text, QString::fromUtf8(GetParam().text));
+    ASSERT_EQ(ui.boxes.size(), quit ? 1 : 2);
+    if (!quit) {
+        EXPECT_EQ(ui.boxes[0].title, "Píseň jen pro čtení.");
+    }
+    EXPECT_EQ(ui.boxes.back().title, "Nestandardní ukončení.");
+    EXPECT_EQ(ui.boxes.back().icon, msg::Icon::Exclamation);
+    EXPECT_EQ(ui.boxes.back().text, QString::fromUtf8(GetParam().text));
     EXPECT_FALSE(Module1::AplikaceExcel);
     EXPECT_EQ(excel::defaults::filePath(), earlierPath);
 }

@@ -429,14 +429,18 @@ TEST_F(EndOfSong, SaveFailureKeepsTheSongOpen) {
     const QString path = folder.filePath(QStringLiteral("Píseň.xls"));
     writeSong(path);
     open(path);
+    aplikaceExcel().range(QStringLiteral("A2")).setValue(QStringLiteral("la"));
     folder.remove();
 
+    // The offer of another name declined.
+    ui.answers.enqueue(msg::Answer::No);
     f.cmdEndEdit.click();
 
-    ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_EQ(ui.boxes[0].title, "Neočekávaná chyba !");
-    EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Critical);
-    EXPECT_EQ(ui.boxes[0].text, "Kontaktujte firmu " + program::contactText() + " a sdělte číslo chyby 1004");
+    ASSERT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui.boxes[0].title, "Píseň jen pro čtení.");
+    EXPECT_EQ(ui.boxes[1].title, "Neočekávaná chyba !");
+    EXPECT_EQ(ui.boxes[1].icon, msg::Icon::Critical);
+    EXPECT_EQ(ui.boxes[1].text, "Kontaktujte firmu " + program::contactText() + " a sdělte číslo chyby 1004");
     EXPECT_EQ(Module1::NazevSkladby, "Píseň.xls");
     EXPECT_TRUE(f.cmdEndEdit.enabled());
 }

@@ -1,8 +1,8 @@
 #include "excel/application.h"
+#include "platform/qt_ui_services.h"
 #include "song/form1.h"
 #include "song/general.h"
 #include "song/module1.h"
-#include "support/fake_ui.h"
 #include "support/shown_window.h"
 
 #include <QApplication>
@@ -10,17 +10,41 @@
 #include <QTimer>
 #include <cstdio>
 
+namespace {
+
+// The program's own boxes, with the open-file box answered by the song to open.
+class OpeningUi : public QtUiServices {
+public:
+    explicit OpeningUi(QString song) : song_(std::move(song)) {}
+
+    std::optional<QString> openFileName(const QString& /*filter*/, const QString& /*title*/,
+                                        const QString& /*folder*/) override {
+        return song_;
+    }
+
+private:
+    QString song_;
+};
+
+void say(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 // The program run as its executable runs it, for tests that end it from outside: once its main window is up,
-// the song given as the argument is opened through the open command, a cell is recorded into it and "ready"
-// is written to the standard output; the program then runs until it ends. The exit status is the program's.
+// "opening" is written to the standard output and the song given as the argument is opened through the open
+// command (its boxes are the program's own, shown until someone answers them); once it is open a cell is
+// recorded into it and "ready" is written. The program then runs until it ends; the exit status is its own.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("Usage: program_run <song.xls>\n", stderr);
         return 2;
     }
-    FakeUi ui;
-    ui.files.enqueue(QString::fromLocal8Bit(argv[1]));
+    OpeningUi ui(QString::fromLocal8Bit(argv[1]));
+    setUi(&ui);
     QTimer openSong;
     openSong.setInterval(10);
     QObject::connect(&openSong, &QTimer::timeout, [&openSong] {
@@ -28,11 +52,15 @@ int main(int argc, char* argv[]) {
         if (!window || QThread::currentThread()->loopLevel() != 1)
             return;
         openSong.stop();
+        say("opening");
         window->cmdEdit.click();
+        if (Module1::NazevSkladby.isEmpty())
+            return;
         aplikaceExcel().range(QStringLiteral("B20")).setValue(QStringLiteral("zapsáno"));
-        std::puts("ready");
-        std::fflush(stdout);
+        say("ready");
     });
     openSong.start();
-    return runProgram();
+    const int status = runProgram();
+    setUi(nullptr);
+    return status;
 }

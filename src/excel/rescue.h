@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Copies that keep a workbook's changes when its own file cannot take them and no one can be asked where
+// they should go (the session ends), and the component's memory of them until the program tells the user.
+namespace excel::rescue {
+
+// A path in `folder` that holds no file, for a copy of the workbook file `fileName`:
+// "Polka (neuložené změny).xls", then "Polka (neuložené změny 2).xls", ...
+QString freePath(const QString& folder, const QString& fileName);
+
+// Remembers, in the component's per-user store, that a workbook's changes were saved to `path`.
+void remember(const QString& path);
+// The paths remembered since they were last taken, oldest first; forgets them.
+QStringList takeRemembered();
+
+} // namespace excel::rescue
