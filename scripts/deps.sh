@@ -1,8 +1,22 @@
-# Installs the Debian packages given as arguments that are not installed yet (sourced by run and test).
+# Prints every installed package and every package name that an installed one provides, one a line.
+installed_names() {
+    dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' | awk -F'|' 'substr($1, 2, 1) == "i" {
+        print $2
+        n = split($3, provided, ", ")
+        for (i = 1; i <= n; i++) {
+            sub(/ .*/, "", provided[i])
+            print provided[i]
+        }
+    }'
+}
+
+# Installs the Debian packages given as arguments that are neither installed nor provided by an installed
+# one (sourced by run, test and bench); asks apt nothing when all are there.
 install_missing() {
-    local missing=()
+    local installed missing=()
+    installed="$(installed_names)"
     for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+        grep -qxF "$pkg" <<<"$installed" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
@@ -12,7 +26,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libgl-dev libgsf-1-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n qt6-multimedia-dev
     gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev python3 python3-xlrd xvfb)

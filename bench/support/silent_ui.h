@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// Message boxes that answer at once with their first button, so that no box waits for a user during a run;
-// `onBox` hears the title of each box as it is answered.
+// Message boxes that answer at once with their first button and file dialogs that are cancelled, so that no
+// box waits for a user during a run; `onBox` hears the title of each box as it is answered.
 class SilentUi : public UiServices {
 public:
     msg::Answer msgBox(const QString&, msg::Buttons, msg::Icon, const QString& title, msg::Default) override {
@@ -16,6 +16,9 @@ public:
     }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> openFileName(const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override {
         return {};
     }
     void showModal(QWidget&) override {}
