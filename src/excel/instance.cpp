@@ -337,8 +337,11 @@ void Instance::quit() {
 }
 
 void Instance::abandonWindow() {
-    if (window_)
-        disconnect(this, nullptr, window_, nullptr);
+    if (!window_)
+        return;
+    disconnect(this, nullptr, window_, nullptr);
+    for (QObject* part : window_->findChildren<QObject*>())
+        disconnect(this, nullptr, part, nullptr);
     window_.clear();
 }
 
