@@ -151,7 +151,7 @@ QByteArray aclGranting(uid_t user) {
     return bytes;
 }
 
-const QString unreachable = QStringLiteral("Odkaz na píseň nevede k žádnému souboru.");
+const std::string unreachable = "Odkaz na píseň nevede k žádnému souboru.";
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -354,9 +354,8 @@ TEST(XlsReplace, SaveThroughLinkThatLeadsNowhereIsRefused) {
         const std::optional<Failure> failure =
             failureOf([&] { xls::save(*songWith(newText), tree.path(c.saved)); });
 
-        ASSERT_TRUE(failure) << c.name;
-        EXPECT_EQ(failure->number(), Failure::ApplicationDefined) << c.name;
-        EXPECT_EQ(failure->description(), unreachable) << c.name;
+        EXPECT_EQ(failure ? failure->number() : 0, Failure::ApplicationDefined) << c.name;
+        EXPECT_EQ(failure ? failure->description().toStdString() : std::string(), unreachable) << c.name;
         for (const Link& link : c.links)
             EXPECT_EQ(tree.linkText(link.path), QByteArray(link.target)) << c.name << ": " << link.path;
         EXPECT_EQ(filesWithContents(tree), before) << c.name;
