@@ -52,7 +52,7 @@ QString nearestFolder(const QString& path) {
     return folder;
 }
 
-QString endOfLinks(const QString& path) {
+std::optional<QString> reachableEnd(const QString& path) {
     QByteArray current = QFile::encodeName(
         path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path);
     for (int links = 0; links <= maxLinks; ++links) {
@@ -62,7 +62,7 @@ QString endOfLinks(const QString& path) {
         const qsizetype slash = current.lastIndexOf('/');
         QByteArray folder = realPath(current.left(slash));
         if (folder.isEmpty())
-            return path;
+            return std::nullopt;
         if (folder == "/")
             folder.clear();
         const QByteArray place = folder + '/' + current.mid(slash + 1);
@@ -74,5 +74,9 @@ QString endOfLinks(const QString& path) {
         if (!current.startsWith('/'))
             current.prepend(folder + '/');
     }
-    return path;
+    return std::nullopt;
+}
+
+QString endOfLinks(const QString& path) {
+    return reachableEnd(path).value_or(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // True when `cesta` is a folder the program can change into (tried by changing into it and back).
 bool FldExist(const QString& cesta);
@@ -14,5 +15,9 @@ bool deleteFile(const QString& path);
 QString nearestFolder(const QString& path);
 // The file that `path` names at the end of all its links (relative ones, linked folders, chains), as an
 // absolute path without links. A name that does not exist yet (a new file, a link to none) is taken in its
-// folder's real place; a path whose folder does not exist comes back as given.
+// folder's real place. Nothing when that end cannot be reached: a folder on the way does not exist, or the
+// links loop or are more than the system follows.
+std::optional<QString> reachableEnd(const QString& path);
+// The end of the links of `path` as reachableEnd finds it; a path whose end cannot be reached comes back as
+// given.
 QString endOfLinks(const QString& path);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace excel;
 
@@ -19,6 +21,27 @@ template <typename Call> int componentFailure(Call call) {
     EXPECT_EQ(failure->source(), QStringLiteral("Tonarka Tabulky"));
     return failure->number();
 }
+
+// Lets the process write files of at most `bytes` bytes while it lives; a write past that fails (EFBIG)
+// instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*ignored_)(int);
+    rlimit old_{};
+};
 
 // A component whose default folder is a fresh temporary folder.
 class ApplicationTest : public ::testing::Test {
@@ -347,14 +370,11 @@ TEST_F(ApplicationTest, FailedSaveLeavesTheOldFile) {
     const QByteArray before = file.readAll();
     file.close();
     app->range(QStringLiteral("A1")).setValue(QStringLiteral("nové"));
-    // A name so long that the temporary file beside it cannot be made, even by a privileged user.
-    const QString longName = QString(250, QLatin1Char('x')) + QStringLiteral(".xls");
-    QFile longFile(folder.filePath(longName));
-    ASSERT_TRUE(longFile.open(QIODevice::WriteOnly));
-    longFile.write(before);
-    longFile.close();
-    EXPECT_EQ(componentFailure([&] { book.saveAs(folder.filePath(longName)); }), 1004);
-    ASSERT_TRUE(longFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(longFile.readAll(), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    // A limit on the size of the files the process writes, which binds a privileged user too.
+    const FileSizeLimit limit(static_cast<rlim_t>(before.size() / 2));
+    EXPECT_EQ(componentFailure([&] { book.saveAs(path("píseň.xls")); }), 1004);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
 }

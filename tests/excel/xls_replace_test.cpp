@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -150,6 +151,90 @@ QByteArray aclGranting(uid_t user) {
     return bytes;
 }
 
+const std::string unreachable = "Odkaz na píseň nevede k žádnému souboru.";
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The plain files of a tree with their contents.
+std::vector<std::pair<std::string, QByteArray>> filesWithContents(const Tree& tree) {
+    std::vector<std::pair<std::string, QByteArray>> files;
+    for (const std::string& name : tree.plainFiles())
+        files.emplace_back(name, contents(tree.path(name.c_str())));
+    return files;
+}
+
+struct UnreachableCase {
+    const char* name;
+    std::vector<const char*> folders;
+    // The song on disk before the links are made, if any.
+    const char* song;
+    std::vector<Link> links;
+    // A folder renamed after the links are made: from, to.
+    std::optional<std::pair<const char*, const char*>> moved;
+    const char* saved;
+};
+
+const UnreachableCase unreachableCases[] = {
+    {"link whose folder was renamed",
+     {"b"},
+     "b/real.xls",
+     {{"song.xls", "b/real.xls"}},
+     {{"b", "b2"}},
+     "song.xls"},
+    {"chain through a linked folder that was renamed",
+     {"c/d/a", "c/d/b"},
+     "c/d/b/real.xls",
+     {{"a", "c/d/a"}, {"c/d/a/song.xls", "../b/real.xls"}, {"song.xls", "a/song.xls"}},
+     {{"c/d/b", "c/d/e"}},
+     "song.xls"},
+    {"linked folder whose target was renamed",
+     {"c/d/a"},
+     "c/d/a/song.xls",
+     {{"a", "c/d/a"}},
+     {{"c/d/a", "c/d/b"}},
+     "a/song.xls"},
+    {"loop of two links", {}, nullptr, {{"a.xls", "b.xls"}, {"b.xls", "a.xls"}}, std::nullopt, "a.xls"},
+    {"link to itself", {"a"}, nullptr, {{"a/song.xls", "song.xls"}}, std::nullopt, "a/song.xls"},
+};
+
+// A file name of `bytes` bytes in UTF-8 ending in ".xls": as many `letter`s as fit, then "x"s.
+QString nameOfBytes(qsizetype bytes, const char* letter) {
+    const QString xls = QStringLiteral(".xls");
+    QString name;
+    while ((name + QString::fromUtf8(letter) + xls).toUtf8().size() <= bytes)
+        name += QString::fromUtf8(letter);
+    while ((name + xls).toUtf8().size() < bytes)
+        name += QLatin1Char('x');
+    return name + xls;
+}
+
+// Saves a song with `text` in A1 to `path`, in this process or, with `namedTemporary`, over the song there
+// in another process where the system makes no unnamed files, as on a filesystem without them; the
+// failure's description, if any.
+std::optional<std::string> saveWith(const char* text, const QString& path, bool namedTemporary) {
+    if (!namedTemporary) {
+        const std::optional<Failure> failure = failureOf([&] { xls::save(*songWith(text), path); });
+        return failure ? std::optional(failure->description().toStdString()) : std::nullopt;
+    }
+    const Called ended = callXls(
+        {QStringLiteral("--no-unnamed-files"), QStringLiteral("save"), path, QString::fromUtf8(text)});
+    return ended.ending == Ending::Done ? std::nullopt : std::optional(ended.description.toStdString());
+}
+
+// The value of the extended attribute `name` of the file at `path`, empty when it has none.
+QByteArray attribute(const QString& path, const char* name) {
+    std::array<char, 1024> value{};
+    const ssize_t length = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return length < 0 ? QByteArray() : QByteArray(value.data(), length);
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value) {
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0) == 0;
+}
+
 } // namespace
 
 // A save goes to the file at the end of the links; every link stays a link and nothing is written elsewhere.
@@ -248,4 +333,110 @@ TEST(XlsReplace, SaveKeepsTheSongsOwnerGroupModeAndAcl) {
         EXPECT_EQ(access.mode, 0664u) << step.saver;
         EXPECT_EQ(access.acl, acl) << step.saver;
     }
+}
+
+// A save through a link that leads to no file, as its folder was renamed or the links loop, is refused and
+// writes nothing: every link stays a link and every file as it was.
+TEST(XlsReplace, SaveThroughLinkThatLeadsNowhereIsRefused) {
+    for (const UnreachableCase& c : unreachableCases) {
+        Tree tree;
+        for (const char* folder : c.folders)
+            tree.makeFolder(folder);
+        if (c.song)
+            xls::save(*songWith("staré"), tree.path(c.song));
+        for (const Link& link : c.links)
+            tree.makeLink(link);
+        if (c.moved) {
+            ASSERT_TRUE(QDir().rename(tree.path(c.moved->first), tree.path(c.moved->second))) << c.name;
+        }
+        const auto before = filesWithContents(tree);
+
+        const std::optional<Failure> failure =
+            failureOf([&] { xls::save(*songWith(newText), tree.path(c.saved)); });
+
+        EXPECT_EQ(failure ? failure->number() : 0, Failure::ApplicationDefined) << c.name;
+        EXPECT_EQ(failure ? failure->description().toStdString() : std::string(), unreachable) << c.name;
+        for (const Link& link : c.links)
+            EXPECT_EQ(tree.linkText(link.path), QByteArray(link.target)) << c.name << ": " << link.path;
+        EXPECT_EQ(filesWithContents(tree), before) << c.name;
+    }
+}
+
+// Every name the folder allows (255 bytes at most) saves, new and over an older song, whatever characters
+// fill it, with or without unnamed files.
+TEST(XlsReplace, SongWithTheLongestNamesSaves) {
+    struct NameCase {
+        qsizetype bytes;
+        const char* letter;
+    };
+    const NameCase cases[] = {{244, "ř"}, {250, "ř"}, {254, "ř"}, {255, "ř"}, {255, "🎵"}, {255, "a"}};
+    for (const bool namedTemporary : {false, true}) {
+        for (const NameCase& c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(nameOfBytes(c.bytes, c.letter));
+            ASSERT_EQ(QFileInfo(path).fileName().toUtf8().size(), c.bytes);
+            const std::string name =
+                std::to_string(c.bytes) + " " + c.letter + (namedTemporary ? " named" : "");
+            EXPECT_EQ(saveWith("staré", path, false), std::nullopt) << name;
+            EXPECT_EQ(saveWith(newText, path, namedTemporary), std::nullopt) << name;
+            EXPECT_EQ(firstCell(path), newText) << name;
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{QFileInfo(path).fileName()})
+                << name;
+        }
+    }
+}
+
+// A name longer than the folder allows is refused as too long, and nothing is written.
+TEST(XlsReplace, SongWithTooLongANameIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(nameOfBytes(256, "ř"));
+
+    EXPECT_EQ(saveWith(newText, path, false), std::optional<std::string>("Název souboru je příliš dlouhý."));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A save keeps the desktop's tags and origin of the song (its extended attributes in the user namespace),
+// with or without unnamed files.
+TEST(XlsReplace, SaveKeepsTheSongsUserAttributes) {
+    const QByteArray tags = "harmonika,lidové";
+    const QByteArray origin = "https://example.org/písně/píseň.xls";
+    // Folders of the system's temporary folder and of the working folder, the first with user attributes.
+    std::optional<QTemporaryDir> dir;
+    QString song;
+    for (const QString& base : {QDir::tempPath(), QDir::currentPath()}) {
+        dir.emplace(base + QStringLiteral("/atributy-XXXXXX"));
+        song = dir->filePath(QStringLiteral("píseň.xls"));
+        xls::save(*songWith("staré"), song);
+        if (setAttribute(song, "user.xdg.tags", tags))
+            break;
+        song.clear();
+    }
+    if (song.isEmpty())
+        GTEST_SKIP() << "no folder at hand whose filesystem keeps user attributes";
+    ASSERT_TRUE(setAttribute(song, "user.xdg.origin.url", origin));
+
+    for (const bool namedTemporary : {false, true}) {
+        EXPECT_EQ(saveWith(newText, song, namedTemporary), std::nullopt);
+        EXPECT_EQ(firstCell(song), newText) << namedTemporary;
+        EXPECT_EQ(attribute(song, "user.xdg.tags"), tags) << namedTemporary;
+        EXPECT_EQ(attribute(song, "user.xdg.origin.url"), origin) << namedTemporary;
+    }
+}
+
+// Where the system makes no unnamed files, the save writes a named temporary file of its own; the song
+// keeps its mode and nothing but the song is left in its folder.
+TEST(XlsReplace, SaveWithoutUnnamedFilesLeavesOnlyTheSong) {
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("píseň.xls"));
+    xls::save(*songWith("staré"), song);
+    ASSERT_TRUE(QFile::setPermissions(song, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup));
+
+    EXPECT_EQ(saveWith(newText, song, true), std::nullopt);
+
+    EXPECT_EQ(firstCell(song), newText);
+    EXPECT_EQ(accessOf(song).mode, 0640u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("píseň.xls")});
 }

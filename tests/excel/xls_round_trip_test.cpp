@@ -92,19 +92,24 @@ TEST(XlsRoundTrip, CharactersAboveTheBasicPlaneStayWhole) {
     }
 }
 
-TEST(XlsRoundTrip, SaveRemovesTheTemporaryFilesOfAnInterruptedSave) {
+// A save removes no file but its own, however much another file beside the song looks like a temporary file
+// of a save.
+TEST(XlsRoundTrip, SaveLeavesTheFilesBesideTheSong) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("píseň.xls"));
-    const QStringList stale{QStringLiteral(".píseň.xls.a1B2c3.tmp"), QStringLiteral(".píseň.xls.XyZ987.tmp")};
-    const QStringList others{QStringLiteral(".píseň.xls.záloha"), QStringLiteral(".jiná.xls.a1B2c3.tmp"),
-                             QStringLiteral(".píseň.xls.a1B2c3d.tmp"), QStringLiteral("píseň.xls.a1B2c3")};
-    for (const QString& name : stale + others) {
+    const QStringList others{
+        QStringLiteral(".píseň.xls.a1B2c3.tmp"),  QStringLiteral(".píseň.xls.XyZ987.tmp"),
+        QStringLiteral(".píseň.xls.poznam.tmp"),  QStringLiteral(".píseň.xls.backup.tmp"),
+        QStringLiteral(".píseň.xls.záloha"),      QStringLiteral(".jiná.xls.a1B2c3.tmp"),
+        QStringLiteral(".píseň.xls.a1B2c3d.tmp"), QStringLiteral("píseň.xls.a1B2c3")};
+    for (const QString& name : others) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(100000, 'x'));
+        file.write(name.toUtf8().repeated(1000));
     }
     Book book(QStringLiteral("x"));
     book.insertSheet(0, QStringLiteral("List1")).setValue(1, 1, QStringLiteral("ř"));
+    xls::save(book, path);
     xls::save(book, path);
     QStringList expected = others;
     expected.append(QStringLiteral("píseň.xls"));
@@ -112,5 +117,10 @@ TEST(XlsRoundTrip, SaveRemovesTheTemporaryFilesOfAnInterruptedSave) {
     QStringList present = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     present.sort();
     EXPECT_EQ(present, expected);
+    for (const QString& name : others) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), name.toUtf8().repeated(1000)) << name.toStdString();
+    }
     EXPECT_EQ(xls::load(path)->sheet(0).value(1, 1), Variant(QStringLiteral("ř")));
 }

@@ -1,17 +1,27 @@
 // Opens or saves a workbook in a process of its own, for tests that limit that process or run it as
 // another user:
-//   xls_call [--memory MB] open PATH        reads the workbook at PATH
-//   xls_call [--memory MB] save PATH TEXT   reads it, writes TEXT into A1 of its first sheet and saves it
+//   xls_call [--memory MB] [--no-unnamed-files] open PATH        reads the workbook at PATH
+//   xls_call [--memory MB] [--no-unnamed-files] save PATH TEXT   reads it, writes TEXT into A1 of its first
+//                                                                 sheet and saves it
 // --memory lets the address space grow by MB megabytes past what the process takes right before the call.
+// --no-unnamed-files makes the system refuse unnamed files (O_TMPFILE) as a filesystem without them does.
 // Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure, 3 anything
-// else thrown, 4 wrong arguments.
+// else thrown, 4 wrong arguments or a filter the system refuses.
 #include "excel/format/xls_file.h"
 
 #include <QFile>
 #include <QStringList>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <optional>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -38,12 +48,39 @@ void limitMemory(std::optional<rlim_t> growth) {
     ::setrlimit(RLIMIT_AS, &space);
 }
 
+// The flag bit that asks open for an unnamed file (O_TMPFILE without the O_DIRECTORY it carries).
+constexpr std::uint32_t unnamedFlag = O_TMPFILE & ~O_DIRECTORY;
+
+// The offset of the low half of an open call's flags in the data a system call filter reads.
+constexpr std::uint32_t flagsOffset =
+    offsetof(seccomp_data, args[2]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? sizeof(std::uint32_t) : 0);
+
+// Makes every later open of an unnamed file fail with EOPNOTSUPP; false when the system refuses the filter.
+bool refuseUnnamedFiles() {
+    sock_filter steps[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, flagsOffset),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, unnamedFlag, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(steps)), steps};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
+}
+
 // Runs the call the arguments name; the exit status as the usage above says.
 int call(QStringList arguments) {
     std::optional<rlim_t> growth;
     if (arguments.size() >= 2 && arguments[0] == QLatin1String("--memory")) {
         growth = arguments[1].toULongLong() * megabytes;
         arguments.remove(0, 2);
+    }
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("--no-unnamed-files")) {
+        if (!refuseUnnamedFiles())
+            return 4;
+        arguments.remove(0);
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("open")) {
         limitMemory(growth);

@@ -2,10 +2,10 @@
 
 #include "platform/files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,42 +18,113 @@ namespace excel::files {
 
 namespace {
 
-// Temporary files are hidden and named after the file they replace: ".píseň.xls.a1B2c3.tmp".
-const QString temporarySuffix = QStringLiteral(".tmp");
+// Temporary names are hidden and named after the file they replace: ".píseň.xls.a1B2c3.tmp".
+constexpr char randomCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr qsizetype randomLength = 6;
+constexpr char temporarySuffix[] = ".tmp";
+// The most temporary names tried before a save gives up.
+constexpr int nameTries = 100;
+// The longest file name where the folder does not say: the system's usual limit.
+constexpr long usualNameMax = 255;
 
 // The mode of a file that replaces none: rw-r--r--.
 constexpr mode_t newFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+// The mode of the new file while it is written: rw-------.
+constexpr mode_t privateMode = S_IRUSR | S_IWUSR;
 
-// The extended attribute that holds a file's access ACL.
+// The extended attribute that holds a file's access ACL, and the namespace of the attributes that users set.
 constexpr char accessAcl[] = "system.posix_acl_access";
+constexpr char userNamespace[] = "user.";
 
-QString temporaryPrefix(const QFileInfo& target) {
-    return QLatin1Char('.') + target.fileName() + QLatin1Char('.');
+// The refusal of `step` with the error that the system call just set.
+Refusal refusedAt(Step step) {
+    return {step, errno};
 }
 
-// The temporary files of earlier saves of `path` that are still lying beside it.
-QStringList staleTemporaryFiles(const QString& path) {
-    const QFileInfo target(path);
-    const QString prefix = temporaryPrefix(target);
-    const qsizetype length = prefix.size() + randomLength + temporarySuffix.size();
-    QStringList stale;
-    const QDir folder = target.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.size() == length && name.startsWith(prefix) && name.endsWith(temporarySuffix))
-            stale.append(folder.filePath(name));
+// Why the end of the links of `path` cannot be reached: the folder that it names cannot be (a link in its
+// place leads nowhere), or else the links of its name lead to no file.
+Refusal unreachable(const QString& path) {
+    const QFileInfo given(path);
+    const QByteArray folder = QFile::encodeName(given.absolutePath());
+    struct stat status {};
+    if (::stat(folder.constData(), &status) != 0) {
+        const int error = errno;
+        return {::lstat(folder.constData(), &status) == 0 ? Step::Link : Step::Folder, error};
     }
-    return stale;
+    std::ignore = ::stat(QFile::encodeName(given.absoluteFilePath()).constData(), &status);
+    return refusedAt(Step::Link);
+}
+
+// True when the file or folder `path` has the append-only attribute: no name in it may then be replaced.
+bool isAppendOnly(const QByteArray& path) {
+    struct statx status {};
+    return ::statx(AT_FDCWD, path.constData(), 0, STATX_TYPE, &status) == 0 &&
+           (status.stx_attributes_mask & status.stx_attributes & STATX_ATTR_APPEND) != 0;
+}
+
+// A temporary name after the file `fileName`; its part from `fileName` is cut before a whole character where
+// the whole would take more than `nameMax` bytes.
+QByteArray temporaryName(const QByteArray& fileName, long nameMax) {
+    QByteArray random(randomLength, Qt::Uninitialized);
+    for (char& character : random)
+        character = randomCharacters[QRandomGenerator::global()->bounded(int(sizeof randomCharacters) - 1)];
+    const QByteArray tail = '.' + random + temporarySuffix;
+    qsizetype length = std::clamp<qsizetype>(nameMax - 1 - tail.size(), 0, fileName.size());
+    // The bytes 10xxxxxx continue a UTF-8 character: the cut goes before the character they belong to.
+    while (length > 0 && length < fileName.size() && (static_cast<uchar>(fileName[length]) & 0xc0) == 0x80)
+        --length;
+    return '.' + fileName.left(length) + tail;
+}
+
+// Writes all of `bytes` to the open file `file`; false, with errno set, when the system takes no more.
+bool writeAll(int file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(file, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+// The value of the extended attribute `name` of the file `path`; nothing, with errno set, when the file has
+// no such attribute or it cannot be read.
+std::optional<QByteArray> attributeOf(const QByteArray& path, const char* name) {
+    const ssize_t size = ::getxattr(path.constData(), name, nullptr, 0);
+    if (size < 0)
+        return std::nullopt;
+    QByteArray value(size, Qt::Uninitialized);
+    const ssize_t got = ::getxattr(path.constData(), name, value.data(), static_cast<size_t>(value.size()));
+    if (got < 0)
+        return std::nullopt;
+    value.truncate(got);
+    return value;
+}
+
+// Gives the open file `file` the extended attributes in the user namespace of the file `old` (the desktop's
+// tags, the address it came from), each that can be read there and set here; the others are left behind,
+// as the song's contents matter more than its marks.
+void takeUserAttributes(int file, const QByteArray& old) {
+    const ssize_t size = ::listxattr(old.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(size, Qt::Uninitialized);
+    const ssize_t got = ::listxattr(old.constData(), names.data(), static_cast<size_t>(names.size()));
+    for (const QByteArray& name : names.left(std::max<ssize_t>(got, 0)).split('\0')) {
+        if (!name.startsWith(userNamespace))
+            continue;
+        if (const std::optional<QByteArray> value = attributeOf(old, name.constData()))
+            std::ignore = ::fsetxattr(file, name.constData(), value->constData(),
+                                      static_cast<size_t>(value->size()), 0);
+    }
 }
 
 // Gives the open file `file` the access ACL of the file `old`; true when `old` has none or it is copied.
 bool takeAccessAcl(int file, const QByteArray& old) {
-    const ssize_t size = ::getxattr(old.constData(), accessAcl, nullptr, 0);
-    if (size < 0)
+    const std::optional<QByteArray> acl = attributeOf(old, accessAcl);
+    if (!acl)
         return errno == ENODATA || errno == ENOTSUP;
-    QByteArray acl(size, Qt::Uninitialized);
-    const ssize_t got = ::getxattr(old.constData(), accessAcl, acl.data(), acl.size());
-    return got >= 0 && ::fsetxattr(file, accessAcl, acl.constData(), got, 0) == 0;
+    return ::fsetxattr(file, accessAcl, acl->constData(), static_cast<size_t>(acl->size()), 0) == 0;
 }
 
 // Gives the open file `file` the owner, group, mode and access ACL of the file `old`, or the mode of a new
@@ -79,25 +150,112 @@ void syncFolder(const QByteArray& folder) {
     ::close(descriptor);
 }
 
+// True when an open of an unnamed file failed because the filesystem (or the system) makes none.
+bool makesNoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// The new file of a replacement in the folder of the file it replaces: without a name where the filesystem
+// allows, so that nothing is left of it when the process ends early; else under a temporary name that no
+// file had. It removes the name it gave unless it was put in the file's place. Each step is false, with
+// errno set, when the system refuses it.
+class NewFile {
+public:
+    NewFile(QByteArray folder, QByteArray fileName)
+        : folder_(std::move(folder)), fileName_(std::move(fileName)) {}
+    ~NewFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!name_.isEmpty())
+            std::ignore = ::unlink(name_.constData());
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int descriptor() const { return descriptor_; }
+
+    // Makes the file, open for writing, for its owner only.
+    bool create() {
+        descriptor_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, privateMode);
+        if (descriptor_ >= 0 || !makesNoUnnamedFiles(errno))
+            return descriptor_ >= 0;
+        name_ = underFreeName([this](const char* name) {
+            descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateMode);
+            return descriptor_ >= 0;
+        });
+        return !name_.isEmpty();
+    }
+
+    // Gives the file a temporary name in the folder, if it has none yet.
+    bool name() {
+        if (!name_.isEmpty())
+            return true;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
+        name_ = underFreeName([&self](const char* name) {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+        });
+        return !name_.isEmpty();
+    }
+
+    // Puts the named file in the place of the file `target`.
+    bool replace(const QByteArray& target) {
+        if (std::rename(name_.constData(), target.constData()) != 0)
+            return false;
+        name_.clear();
+        return true;
+    }
+
+private:
+    // The path of a temporary name in the folder that `take` took: a call on the path that is false, with
+    // errno EEXIST, for a name that a file has. Empty when `take` fails otherwise or every name tried is had.
+    template <typename Take> QByteArray underFreeName(Take take) const {
+        const long nameMax = ::pathconf(folder_.constData(), _PC_NAME_MAX);
+        for (int tries = 0; tries < nameTries; ++tries) {
+            const QByteArray path =
+                folder_ + '/' + temporaryName(fileName_, nameMax > 0 ? nameMax : usualNameMax);
+            if (take(path.constData()))
+                return path;
+            if (errno != EEXIST)
+                break;
+        }
+        return {};
+    }
+
+    QByteArray folder_;
+    QByteArray fileName_;
+    int descriptor_ = -1;
+    // The name the file has in the folder while it is not in the old file's place.
+    QByteArray name_;
+};
+
 } // namespace
 
-bool replaceFile(const QString& path, QByteArrayView bytes) {
-    const QFileInfo target(endOfLinks(path));
+std::optional<Refusal> replaceFile(const QString& path, QByteArrayView bytes) {
+    const std::optional<QString> end = reachableEnd(path);
+    if (!end)
+        return unreachable(path);
+    const QFileInfo target(*end);
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    for (const QString& stale : staleTemporaryFiles(target.absoluteFilePath()))
-        QFile::remove(stale);
-    QTemporaryFile file(
-        target.absoluteDir().filePath(temporaryPrefix(target) + QStringLiteral("XXXXXX") + temporarySuffix));
-    if (!file.open())
-        return false;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush() ||
-        !takeAccess(file.handle(), targetName) || ::fsync(file.handle()) != 0)
-        return false;
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), targetName.constData()) != 0)
-        return false;
-    file.setAutoRemove(false);
-    syncFolder(QFile::encodeName(target.absolutePath()));
-    return true;
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    // An append-only folder or file refuses the rename; asked first, as an append-only folder would keep the
+    // new file's name for good.
+    if (isAppendOnly(folder) || isAppendOnly(targetName))
+        return Refusal{Step::Replace, EPERM};
+    NewFile file(folder, QFile::encodeName(target.fileName()));
+    if (!file.create())
+        return refusedAt(Step::Create);
+    if (!writeAll(file.descriptor(), bytes))
+        return refusedAt(Step::Write);
+    // User attributes go first: a user sets them only while the mode lets him write the file.
+    takeUserAttributes(file.descriptor(), targetName);
+    if (!takeAccess(file.descriptor(), targetName) || ::fsync(file.descriptor()) != 0)
+        return refusedAt(Step::Write);
+    if (!file.name())
+        return refusedAt(Step::Create);
+    if (!file.replace(targetName))
+        return refusedAt(Step::Replace);
+    syncFolder(folder);
+    return std::nullopt;
 }
 
 bool isWriteProtected(const QString& path) {

@@ -2,16 +2,39 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 // Replacing a file's contents so that the old file stays whole until the new one is complete.
 namespace excel::files {
 
-// Writes `bytes` to a temporary file beside the file at the end of the links of `path`, gives it that
-// file's owner and group (as far as the process may set them), mode and access ACL, flushes it to disk,
-// renames it over that file and syncs the folder; every link stays a link. First removes temporary files
-// that an interrupted earlier save of the same file left behind. False when the new contents could not be
-// written, with the file as it was. A hard link to the old file keeps the old contents.
-bool replaceFile(const QString& path, QByteArrayView bytes);
+// The step of a replacement that the system refused.
+enum class Step {
+    // reaching the folder that the path names
+    Folder,
+    // following the links of the file's name in that folder to their end
+    Link,
+    // making the new file in the folder of that end
+    Create,
+    // writing the new file's contents, access and attributes to disk
+    Write,
+    // putting the new file in the old file's place
+    Replace,
+};
+
+// Why a file could not be replaced: the step that the system refused and its error (an errno value).
+struct Refusal {
+    Step step;
+    int error;
+};
+
+// Writes `bytes` to a new file in the folder of the file at the end of the links of `path`, gives it that
+// file's owner and group (as far as the process may set them), mode, access ACL and extended attributes in
+// the user namespace (as far as the filesystem keeps them), flushes it to disk, puts it in that file's place
+// and syncs the folder; every link stays a link, and a path whose links lead to no file is refused. The new
+// file has no name until it is complete where the filesystem allows, else a temporary name that no file
+// had, removed again when the replacement fails; no other file is removed. Nothing when done, else why not,
+// with the file as it was. A hard link to the old file keeps the old contents.
+std::optional<Refusal> replaceFile(const QString& path, QByteArrayView bytes);
 
 // True when the file at the end of the links of `path` exists and the user may not write it, or no one
 // may: a privileged user passes every access check, but a file whose permission bits allow no writing

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <new>
 
 namespace excel::xls {
@@ -76,9 +77,36 @@ void save(const Book& book, const QString& path) {
     if (files::isWriteProtected(path))
         refuse(QStringLiteral("Soubor je chráněn proti zápisu."));
     withinMemory([&] {
-        if (!files::replaceFile(path, encode(book)))
-            refuse(QStringLiteral("Soubor nelze uložit."));
+        if (const std::optional<files::Refusal> refusal = files::replaceFile(path, encode(book)))
+            refuse(refusalReason(*refusal));
     });
+}
+
+QString refusalReason(const files::Refusal& refusal) {
+    if (refusal.step == files::Step::Link || refusal.error == ELOOP)
+        return QStringLiteral("Odkaz na píseň nevede k žádnému souboru.");
+    switch (refusal.error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Na disku není dost místa.");
+    case EROFS:
+        return QStringLiteral("Disk je jen pro čtení.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Složka písně už neexistuje.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Název souboru je příliš dlouhý.");
+    case EACCES:
+    case EPERM:
+        if (refusal.step == files::Step::Create)
+            return QStringLiteral("Složka písně nepřijímá nové soubory.");
+        if (refusal.step == files::Step::Replace)
+            return QStringLiteral("Složka nedovoluje soubor nahradit.");
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("Soubor nelze uložit.");
 }
 
 } // namespace excel::xls

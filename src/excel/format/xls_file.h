@@ -1,6 +1,7 @@
 #pragma once
 
 #include "excel/format/book.h"
+#include "excel/format/replace_file.h"
 #include "platform/failure.h"
 
 #include <QByteArray>
@@ -17,8 +18,10 @@ QByteArray encode(const Book& book);
 
 // Reads the workbook of the file at `path`; its name is the file name.
 std::unique_ptr<Book> load(const QString& path);
-// Saves `book` to `path` through a temporary file in the same folder renamed over the old file, which stays
-// as it was when the save fails; a file the user may not write is refused.
+// Saves `book` to `path` through a new file in the same folder put in the old file's place, which stays as it
+// was when the save fails; a file the user may not write is refused. The failure says why in words.
 void save(const Book& book, const QString& path);
+// The words that tell the player why the system refused a save.
+QString refusalReason(const files::Refusal& refusal);
 
 } // namespace excel::xls
