@@ -311,6 +311,7 @@ struct Refusal {
     const char* name;
     bool (*beforeOpen)(const QString& folder);
     bool (*afterChange)(const QString& folder);
+    const char* reason;
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -322,12 +323,10 @@ bool nothing(const QString&) {
 }
 
 const Refusal refusals[] = {
-    {"the folder removed", nothing,
-     [](const QString& folder) {
-         return QDir(folder).removeRecursively();
-     }},
+    {"the folder removed", nothing, [](const QString& folder) { return QDir(folder).removeRecursively(); },
+     "Složka písně už neexistuje."},
     {"a folder that takes no new file", [](const QString& folder) { return makeImmutable(folder, true); },
-     nothing},
+     nothing, "Složka písně nepřijímá nové soubory."},
 };
 
 class RefusedFor : public RefusedAnyway, public ::testing::WithParamInterface<Refusal> {};
@@ -350,10 +349,7 @@ TEST_P(RefusedFor, TheSaveOffersAnotherNameAndLeavesTheSongAsItWas) {
     book.save();
 
     ASSERT_EQ(ui.boxes.size(), 1);
-    EXPECT_TRUE(ui.boxes[0].text.startsWith(QStringLiteral("Píseň nelze uložit !\r\n")));
-    EXPECT_TRUE(
-        ui.boxes[0].text.endsWith(song + QStringLiteral("\r\nChcete píseň uložit pod jiným názvem ?")));
-    EXPECT_EQ(ui.boxes[0].buttons, msg::Buttons::YesNo);
+    expectOffer(ui.boxes[0], QString::fromUtf8(GetParam().reason), song);
     EXPECT_EQ(book.name(), QStringLiteral("Kopie.xls"));
     EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
     if (QFile::exists(song)) {
@@ -371,7 +367,7 @@ TEST_F(ReadOnlyTest, AChosenNameThatCannotBeSavedIsOfferedAgain) {
     const QString lock = markInUseByAnother(inUse);
     const QByteArray inUseBefore = bytesOf(inUse);
     const std::pair<QString, QString> refused[] = {
-        {path("nikde/Kopie.xls"), {}},
+        {path("nikde/Kopie.xls"), QStringLiteral("Složka písně už neexistuje.")},
         {inUse, QStringLiteral("Píseň právě používá jana (od 05.03.2024 14:20).")},
     };
     for (const auto& [chosen, reason] : refused) {
@@ -384,10 +380,7 @@ TEST_F(ReadOnlyTest, AChosenNameThatCannotBeSavedIsOfferedAgain) {
         book.save();
 
         ASSERT_EQ(ui.boxes.size(), 2);
-        EXPECT_TRUE(
-            ui.boxes[1].text.endsWith(chosen + QStringLiteral("\r\nChcete píseň uložit pod jiným názvem ?")));
-        if (!reason.isEmpty())
-            expectOffer(ui.boxes[1], reason, chosen);
+        expectOffer(ui.boxes[1], reason, chosen);
         EXPECT_EQ(book.name(), QStringLiteral("Kopie.xls"));
         EXPECT_EQ(firstCell(path("Kopie.xls")), QStringLiteral("nová"));
         book.close();
