@@ -9,12 +9,19 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace excel {
 
 namespace {
+
+// How a lock writes when the workbook was marked.
+const QString timeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
 
 // The fields that tell whose lock it is: user, host and home folder URL.
 struct Owner {
@@ -64,46 +71,162 @@ bool isOurs(const QStringList& entry, const Owner& owner) {
     return isLockEntry(entry) && entry[1] == owner.user && entry[2] == owner.host && entry[4] == owner.url;
 }
 
-// The whole content of a file; empty when it cannot be read.
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// A file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(other.release()) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+
+    int get() const { return descriptor_; }
+    explicit operator bool() const { return descriptor_ >= 0; }
+    // Hands the descriptor to the caller, who closes it.
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+// The whole content of an open file; empty when it cannot be read.
+QByteArray contents(int file) {
+    QByteArray content;
+    char buffer[512];
+    for (;;) {
+        const ssize_t got = ::pread(file, buffer, sizeof buffer, content.size());
+        if (got <= 0)
+            return got == 0 ? content : QByteArray();
+        content.append(buffer, got);
+    }
 }
 
-// Creates the file holding `line` unless a file of that path exists; false when it is not created.
-bool create(const QString& path, const QByteArray& line) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    if (file.write(line) == line.size() && file.flush())
-        return true;
-    file.remove();
-    return false;
+// The lock file `name` in `folder` opened with `flags` when it is a plain file (a pipe in its place is never
+// opened, so nothing waits on it); `status` gets what the folder tells of it, all zero when it has no such
+// name. None when it is not opened.
+Descriptor openLock(int folder, const QByteArray& name, int flags, struct stat& status) {
+    if (::fstatat(folder, name.constData(), &status, (flags & O_NOFOLLOW) ? AT_SYMLINK_NOFOLLOW : 0) != 0)
+        status = {};
+    if (!S_ISREG(status.st_mode))
+        return Descriptor(-1);
+    return Descriptor(::openat(folder, name.constData(), flags | O_NONBLOCK | O_CLOEXEC));
 }
 
-// Deletes the file while it still holds exactly `content`; false when it is left.
-bool removeHolding(const QString& path, const QByteArray& content) {
-    return contents(path) == content && deleteFile(path);
+// True when a running copy of the program (or any other process) holds an advisory lock on the open file,
+// or when the file system cannot tell.
+bool isHeld(int file) {
+    struct flock query {};
+    query.l_type = F_RDLCK;
+    query.l_whence = SEEK_SET;
+    return ::fcntl(file, F_OFD_GETLK, &query) != 0 || query.l_type != F_UNLCK;
+}
+
+// Takes the advisory lock that shows other copies the file held, for as long as `file` stays open; false when
+// another holds it or the file system keeps no locks.
+bool takeLock(int file) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return ::fcntl(file, F_OFD_SETLK, &whole) == 0;
+}
+
+// Makes `line` the whole content of the open file; false when it cannot. The line goes in before the rest is
+// cut off, so a reader never finds the file empty.
+bool rewrite(int file, const QByteArray& line) {
+    return ::pwrite(file, line.constData(), size_t(line.size()), 0) == line.size() &&
+           ::ftruncate(file, line.size()) == 0;
+}
+
+// True when `name` in `folder` still names the open file itself, not a link to it or a file put in its place.
+bool stillNamed(int folder, const QByteArray& name, int file) {
+    struct stat named {};
+    struct stat opened {};
+    return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(file, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// Removes the name `name` from `folder` while it still names the open file.
+void removeNamed(int folder, const QByteArray& name, int file) {
+    if (stillNamed(folder, name, file))
+        ::unlinkat(folder, name.constData(), 0);
+}
+
+// Creates the lock file `name` in `folder` holding `line`, unless a file of that name exists; none when it is
+// not created. Its advisory lock is taken before the line goes in, so whoever reads the line finds it held
+// (where the file system keeps no locks, the line still marks the workbook for other programs).
+Descriptor create(int folder, const QByteArray& name, const QByteArray& line) {
+    Descriptor file(::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file)
+        return file;
+    takeLock(file.get());
+    if (rewrite(file.get(), line))
+        return file;
+    removeNamed(folder, name, file.get());
+    return Descriptor(-1);
+}
+
+// Takes over the lock file `name` in `folder` when it holds a line of ours that no running copy holds (one
+// left by a copy that was killed), writing `line` into that very file: it is never removed, so no lock that
+// another copy makes meanwhile is lost. None when it is not taken over.
+Descriptor takeOver(int folder, const QByteArray& name, const QByteArray& line, const Owner& owner) {
+    struct stat status {};
+    Descriptor file = openLock(folder, name, O_RDWR | O_NOFOLLOW, status);
+    const auto holdsOurs = [&] {
+        return isOurs(fields(contents(file.get())), owner);
+    };
+    // An empty file is left unlocked: it may be another copy's new lock before that copy locks it.
+    if (!file || !holdsOurs() || !takeLock(file.get()) || !holdsOurs() ||
+        !stillNamed(folder, name, file.get()) || !rewrite(file.get(), line))
+        return Descriptor(-1);
+    return file;
+}
+
+// Marks the workbook with `line` in the lock file `name` in `folder`: a new lock file, else one of ours taken
+// over; none when another program or a running copy holds it.
+Descriptor mark(int folder, const QByteArray& name, const QByteArray& line, const Owner& owner) {
+    if (Descriptor created = create(folder, name, line))
+        return created;
+    return takeOver(folder, name, line, owner);
+}
+
+// The holder of a lock file that may not be read: its owner's account name (his number when he has none)
+// since the file's last change.
+LockHolder unreadableHolder(const struct stat& status) {
+    const passwd* account = getpwuid(status.st_uid);
+    return {account ? QString::fromLocal8Bit(account->pw_name) : QString::number(status.st_uid),
+            QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec).toString(timeFormat), false};
 }
 
 } // namespace
 
 LockFile::LockFile(const QString& workbookPath) : path_(pathFor(workbookPath)) {
+    const QFileInfo info(path_);
+    name_ = QFile::encodeName(info.fileName());
+    Descriptor folder(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return;
     const Owner owner = self();
-    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    const QString time = QDateTime::currentDateTime().toString(timeFormat);
     const QStringList entry{QString(), escaped(owner.user), escaped(owner.host), time, escaped(owner.url)};
     const QByteArray line = (entry.join(QLatin1Char(',')) + QLatin1Char(';')).toUtf8();
-    if (!create(path_, line)) {
-        const QByteArray found = contents(path_);
-        if (!isOurs(fields(found), owner) || !removeHolding(path_, found) || !create(path_, line))
-            return;
-    }
+    Descriptor file = mark(folder.get(), name_, line, owner);
+    if (!file)
+        return;
+    folder_ = folder.release();
+    file_ = file.release();
     line_ = line;
 }
 
 LockFile::~LockFile() {
-    if (!line_.isEmpty())
-        removeHolding(path_, line_);
+    if (file_ < 0)
+        return;
+    if (contents(file_) == line_)
+        removeNamed(folder_, name_, file_);
+    ::close(file_);
+    ::close(folder_);
 }
 
 QString LockFile::pathFor(const QString& workbookPath) {
@@ -112,10 +235,18 @@ QString LockFile::pathFor(const QString& workbookPath) {
 }
 
 std::optional<LockHolder> LockFile::holder(const QString& workbookPath) {
-    const QStringList entry = fields(contents(pathFor(workbookPath)));
+    struct stat status {};
+    const Descriptor file = openLock(AT_FDCWD, QFile::encodeName(pathFor(workbookPath)), O_RDONLY, status);
+    if (!file) {
+        if (S_ISREG(status.st_mode) && errno == EACCES)
+            return unreadableHolder(status);
+        return std::nullopt;
+    }
+    const QStringList entry = fields(contents(file.get()));
     if (!isLockEntry(entry))
         return std::nullopt;
-    return LockHolder{entry[0].isEmpty() ? entry[1] : entry[0], entry[3], isOurs(entry, self())};
+    return LockHolder{entry[0].isEmpty() ? entry[1] : entry[0], entry[3],
+                      isOurs(entry, self()) && !isHeld(file.get())};
 }
 
 } // namespace excel

@@ -3,6 +3,7 @@
 #include "excel/lock_file.h"
 #include "excel/ui/spreadsheet_window.h"
 #include "support/fake_ui.h"
+#include "xls_process.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,6 +64,53 @@ QString ownLockTime(const QString& path) {
     const QString time = text.section(QLatin1Char(','), 3, 3);
     return text == ownLine(time) ? time : QString();
 }
+
+// The holder of the song's lock as another copy of the program sees it, in a process of its own: user, time
+// and "ours" or "other", a line each.
+std::string holderSeenBy(const QString& song, const Account* account = nullptr) {
+    const Called seen = callXls({QStringLiteral("holder"), song}, account);
+    EXPECT_EQ(seen.ending, Ending::Done);
+    return seen.description.toStdString();
+}
+
+// What another copy sees of a song that `user` marked in use at `time`.
+std::string inUseBy(const QString& user, const QString& time) {
+    return (user + QLatin1Char('\n') + time + QStringLiteral("\nother\n")).toStdString();
+}
+
+// Long enough for any step of another copy of the program.
+constexpr int stepMilliseconds = 120'000;
+
+// Another copy of the program, in a process of its own, that has the song open until it ends or is killed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString& song, const Account* account = nullptr) {
+        startXls(process_, {QStringLiteral("hold"), song}, account);
+        while (!process_.canReadLine() && process_.waitForReadyRead(stepMilliseconds)) {
+        }
+        EXPECT_EQ(process_.readLine(), "held\n");
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    ~OtherCopy() { kill(); }
+
+    // Ends the copy as its own closing does.
+    void end() {
+        process_.closeWriteChannel();
+        EXPECT_TRUE(process_.waitForFinished(stepMilliseconds));
+        EXPECT_EQ(process_.exitCode(), 0);
+    }
+    // Ends the copy as SIGKILL does, leaving its lock behind.
+    void kill() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(process_.processId()), SIGKILL);
+        process_.waitForFinished(stepMilliseconds);
+    }
+
+private:
+    QProcess process_;
+};
 
 // Puts HOME back as it was when it goes.
 struct HomeKept {
@@ -160,6 +209,127 @@ TEST_F(LockFileTest, AMarkLeftByAKilledRunIsReplaced) {
     EXPECT_FALSE(QFile::exists(lock));
 }
 
+TEST_F(LockFileTest, ASongThatAnotherCopyOfTheProgramHasOpenIsInUse) {
+    const std::pair<const char*, msg::Answer> answers[] = {
+        {"opened read-only", msg::Answer::Yes},
+        {"opened for editing all the same", msg::Answer::No},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        OtherCopy first(song);
+        const QString line = fileText(lock);
+        const QString time = ownLockTime(lock);
+        ASSERT_FALSE(time.isEmpty()) << line.toStdString();
+        const std::optional<LockHolder> holder = LockFile::holder(song);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->user, userName());
+        EXPECT_EQ(holder->time, time);
+        EXPECT_FALSE(holder->ours);
+
+        fakeUi.boxes.clear();
+        fakeUi.answers.enqueue(answer);
+        Workbook book = app->workbooks().open(song);
+        ASSERT_EQ(fakeUi.boxes.size(), 1);
+        EXPECT_EQ(fakeUi.boxes[0].title, QStringLiteral("Píseň je používána."));
+        EXPECT_EQ(
+            fakeUi.boxes[0].text,
+            QStringLiteral("Píseň Polka.xls právě používá %1 (od %2).\r\nChcete ji otevřít jen pro čtení ?")
+                .arg(userName(), time));
+        EXPECT_EQ(fileText(lock), line);
+        book.close();
+        EXPECT_EQ(fileText(lock), line);
+        EXPECT_EQ(holderSeenBy(song), inUseBy(userName(), time));
+
+        first.end();
+        EXPECT_FALSE(QFile::exists(lock));
+    }
+}
+
+TEST_F(LockFileTest, ALockThatACopyOfTheProgramHoldsInThisProcessIsInUseToo) {
+    const LockFile first(song);
+    const QString line = fileText(lock);
+    ASSERT_FALSE(ownLockTime(lock).isEmpty());
+    ASSERT_TRUE(LockFile::holder(song));
+    EXPECT_FALSE(LockFile::holder(song)->ours);
+    {
+        const LockFile second(song);
+        EXPECT_EQ(fileText(lock), line);
+    }
+    EXPECT_EQ(fileText(lock), line);
+}
+
+TEST_F(LockFileTest, ALockLeftByAKilledCopyOfTheProgramIsTakenOverSilently) {
+    OtherCopy killed(song);
+    killed.kill();
+    ASSERT_FALSE(ownLockTime(lock).isEmpty());
+    app->workbooks().open(song);
+    EXPECT_TRUE(fakeUi.boxes.isEmpty());
+    const QString time = ownLockTime(lock);
+    ASSERT_FALSE(time.isEmpty());
+    // The copy that took it over holds it now: the next one finds the song in use.
+    EXPECT_EQ(holderSeenBy(song), inUseBy(userName(), time));
+    app->activeWorkbook().close();
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
+TEST_F(LockFileTest, AnotherUsersLockThatMayNotBeReadMarksTheSongInUse) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged user can give a lock to another user and read it as a third";
+    const passwd* entry = ::getpwnam("nobody");
+    ASSERT_TRUE(entry);
+    const uid_t nobody = entry->pw_uid;
+    ASSERT_TRUE(::getpwnam("daemon"));
+    ASSERT_FALSE(::getpwuid(54321));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(song).constData(), 0666), 0);
+    const QByteArray lockName = QFile::encodeName(lock);
+    const QDateTime changed(QDate(2021, 4, 3), QTime(8, 15, 42));
+    const timespec times[2] = {{changed.toSecsSinceEpoch(), 0}, {changed.toSecsSinceEpoch(), 0}};
+    const Account reader{QStringLiteral("daemon"), QStringLiteral("daemon"), {QStringLiteral("daemon")}};
+    const std::pair<uid_t, QString> owners[] = {
+        {nobody, QStringLiteral("nobody")},
+        {54321, QStringLiteral("54321")},
+    };
+    for (const auto& [uid, user] : owners) {
+        SCOPED_TRACE(user.toStdString());
+        const QString line = QStringLiteral(",%1,host,01.02.2020 10:00,file:///home/%1;").arg(user);
+        writeFile(lock, line);
+        ASSERT_EQ(::chown(lockName.constData(), uid, gid_t(-1)), 0);
+        ASSERT_EQ(::chmod(lockName.constData(), 0600), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, lockName.constData(), times, 0), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(lockName.constData(), &before), 0);
+
+        EXPECT_EQ(holderSeenBy(song, &reader), inUseBy(user, QStringLiteral("03.04.2021 08:15")));
+        OtherCopy(song, &reader).end();
+        struct stat after {};
+        ASSERT_EQ(::stat(lockName.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(fileText(lock), line);
+        QFile::remove(lock);
+    }
+}
+
+TEST_F(LockFileTest, TheMarkGoesFromAFolderRenamedWhileTheSongIsOpen) {
+    ASSERT_EQ(symlink("real/Polka.xls", QFile::encodeName(folder.filePath(QStringLiteral("Link.xls")))), 0);
+    const QString moved = folder.filePath(QStringLiteral("moved"));
+    for (const QString& name : {QStringLiteral("real/Polka.xls"), QStringLiteral("Link.xls")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+        ASSERT_TRUE(QFile::copy(song, folder.filePath(QStringLiteral("real/Polka.xls"))));
+        Workbook book = app->workbooks().open(folder.filePath(name));
+        ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("real")), moved));
+        ASSERT_FALSE(ownLockTime(moved + QStringLiteral("/.~lock.Polka.xls#")).isEmpty());
+        book.close();
+        EXPECT_EQ(QDir(moved).entryList(QDir::Hidden | QDir::Files),
+                  QStringList{QStringLiteral("Polka.xls")});
+        ASSERT_TRUE(QDir(moved).removeRecursively());
+    }
+}
+
 TEST_F(LockFileTest, AnotherProgramsMarkDoesNotStopTheOpenAndStays) {
     const QString others = QStringLiteral(",%1,%2,01.02.2020 10:00,file:///home/jana/.config/office/4;")
                                .arg(userName(), QSysInfo::machineHostName());
@@ -184,6 +354,17 @@ TEST_F(LockFileTest, AMarkTakenOverByAnotherProgramStaysWhenTheSongCloses) {
         EXPECT_EQ(fileText(lock), line);
         QFile::remove(lock);
     }
+}
+
+TEST_F(LockFileTest, AnotherCopysMarkMadeInPlaceOfOursStaysWhenTheSongCloses) {
+    Workbook book = app->workbooks().open(song);
+    const QString line = fileText(lock);
+    // Our mark is deleted while the song is open, and another copy marks the song in the same minute: its
+    // line is ours to the byte.
+    ASSERT_TRUE(QFile::remove(lock));
+    writeFile(lock, line);
+    book.close();
+    EXPECT_EQ(fileText(lock), line);
 }
 
 TEST_F(LockFileTest, AMarkMadeByAnotherProgramWhileALeftMarkIsReadIsNeverTruncated) {

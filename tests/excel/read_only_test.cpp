@@ -283,7 +283,15 @@ TEST_F(ReadOnlyTest, ASongAnotherProgramUsesOpensForEditingOtherwise) {
 
 TEST_F(ReadOnlyTest, OurOwnMarkAsksNothing) {
     const QString song = makeSong("Polka.xls");
-    const LockFile ours(song);
+    // Our mark as a copy of the program that was killed leaves it: no running copy holds it any more.
+    const QByteArray left = [&] {
+        const LockFile ours(song);
+        return bytesOf(ours.path());
+    }();
+    QFile lock(LockFile::pathFor(song));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_EQ(lock.write(left), left.size());
+    lock.close();
     app->workbooks().open(song);
     EXPECT_TRUE(ui.boxes.isEmpty());
 }

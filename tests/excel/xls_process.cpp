@@ -1,7 +1,5 @@
 #include "xls_process.h"
 
-#include <QProcess>
-
 namespace {
 
 // Long enough for any call of a test; a process still running then counts as crashed.
@@ -9,8 +7,7 @@ constexpr int finishMilliseconds = 120'000;
 
 } // namespace
 
-Called callXls(const QStringList& arguments, const Account* account) {
-    QProcess process;
+void startXls(QProcess& process, const QStringList& arguments, const Account* account) {
     const QString program = QStringLiteral(TONARKA_XLS_CALL);
     if (account) {
         process.setProgram(QStringLiteral("setpriv"));
@@ -24,6 +21,11 @@ Called callXls(const QStringList& arguments, const Account* account) {
         process.setArguments(arguments);
     }
     process.start();
+}
+
+Called callXls(const QStringList& arguments, const Account* account) {
+    QProcess process;
+    startXls(process, arguments, account);
     if (!process.waitForFinished(finishMilliseconds)) {
         process.kill();
         process.waitForFinished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ struct Account {
     QStringList groups;
 };
 
+// Starts the xls_call program in `process` with `arguments` (as its usage says), as `account` when one is
+// given.
+void startXls(QProcess& process, const QStringList& arguments, const Account* account = nullptr);
 // Opens or saves a workbook in a fresh process of the xls_call program (its arguments as its usage says),
 // as `account` when one is given, and tells how it ended.
 Called callXls(const QStringList& arguments, const Account* account = nullptr);

@@ -1,13 +1,18 @@
 // Opens or saves a workbook in a process of its own, for tests that limit that process or run it as
-// another user:
+// another user, or that need another copy of the program beside them:
 //   xls_call [--memory MB] [--no-unnamed-files] open PATH        reads the workbook at PATH
 //   xls_call [--memory MB] [--no-unnamed-files] save PATH TEXT   reads it, writes TEXT into A1 of its first
 //                                                                 sheet and saves it
+//   xls_call hold PATH      marks the workbook at PATH in use as the program does while it has it open,
+//                           writes the line "held" and keeps the mark until its standard input ends
+//   xls_call holder PATH    writes who marks that workbook in use: the user, the time and "ours" or "other"
+//                           on lines of their own; nothing when no one does
 // --memory lets the address space grow by MB megabytes past what the process takes right before the call.
 // --no-unnamed-files makes the system refuse unnamed files (O_TMPFILE) as a filesystem without them does.
 // Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure, 3 anything
 // else thrown, 4 wrong arguments or a filter the system refuses.
 #include "excel/format/xls_file.h"
+#include "excel/lock_file.h"
 
 #include <QFile>
 #include <QStringList>
@@ -92,6 +97,20 @@ int call(QStringList arguments) {
         book->sheet(0).setValue(1, 1, arguments[2]);
         limitMemory(growth);
         excel::xls::save(*book, arguments[1]);
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("hold")) {
+        const excel::LockFile lock(arguments[1]);
+        std::puts("held");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("holder")) {
+        if (const std::optional<excel::LockHolder> holder = excel::LockFile::holder(arguments[1]))
+            std::printf("%s\n%s\n%s\n", holder->user.toUtf8().constData(), holder->time.toUtf8().constData(),
+                        holder->ours ? "ours" : "other");
         return 0;
     }
     return 4;
