@@ -145,14 +145,37 @@ std::uint32_t Directory::reachable(std::uint32_t limit) const {
     return count;
 }
 
+bool Directory::namePastItsField(std::uint32_t index) const {
+    const qsizetype at = entryOffset(index);
+    if (at < 0 || u16(file_, at + nameLengthField) != fullNameLength + 2)
+        return false;
+    for (qsizetype i = 0; i < fullNameLength; i += 2) {
+        if (u16(file_, at + i) == 0)
+            return false;
+    }
+    return true;
+}
+
 void markFullNames(QByteArray& file) {
+    // The directory reads the bytes that are written, not a copy that writing them would detach.
     char* bytes = file.data();
     const Directory directory(file);
     for (std::uint32_t index = 0; index < directory.size(); ++index) {
-        const qsizetype at = directory.entryOffset(index);
-        if (at >= 0 && u16(file, at + nameLengthField) == fullNameLength + 2)
-            qToLittleEndian(fullNameLength, bytes + at + nameLengthField);
+        if (directory.namePastItsField(index))
+            qToLittleEndian(fullNameLength, bytes + directory.entryOffset(index) + nameLengthField);
     }
+}
+
+std::optional<QByteArray> withFullNamesMarked(QByteArrayView file) {
+    const Directory directory(file);
+    for (std::uint32_t index = 0; index < directory.size(); ++index) {
+        if (directory.namePastItsField(index)) {
+            QByteArray marked = file.toByteArray();
+            markFullNames(marked);
+            return marked;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace excel::compound

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace excel::compound {
@@ -24,6 +25,10 @@ public:
     // the count stops past `limit`.
     std::uint32_t reachable(std::uint32_t limit) const;
 
+    // Whether entry `index` fills all 32 characters of its name field and gives its name a length that counts
+    // a terminator past them, as libgsf writes such a name (and reads it back as none).
+    bool namePastItsField(std::uint32_t index) const;
+
 private:
     QByteArrayView file_;
     unsigned shift_ = 0;
@@ -31,8 +36,11 @@ private:
     std::vector<std::uint32_t> sectors_;
 };
 
-// Gives every entry of a file that libgsf wrote whose name fills all 32 characters the length of its name
-// field: libgsf counts a terminator the field has no room for, and would read the name back as none.
+// Gives every entry whose name fills all 32 characters, and whose length counts a terminator past them as
+// libgsf writes it, the length of its name field, so that libgsf and other readers read the name back.
 void markFullNames(QByteArray& file);
+
+// A copy of `file` with markFullNames applied; nothing when the file holds no such name.
+std::optional<QByteArray> withFullNamesMarked(QByteArrayView file);
 
 } // namespace excel::compound

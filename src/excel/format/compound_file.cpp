@@ -124,6 +124,11 @@ std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     quietContainerMessages();
     if (Directory(file).reachable(maxEntries) > maxEntries)
         throw DamagedFile{};
+    // libgsf reads a name that fills its field as none when its length counts a terminator past the field:
+    // it reads a copy that gives such names the field's length.
+    const std::optional<QByteArray> marked = withFullNamesMarked(file);
+    if (marked)
+        file = *marked;
     Owned<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), file.size(), FALSE));
     if (!input)
@@ -149,14 +154,17 @@ std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     qsizetype budget = file.size() - size;
     Entry others{{}, true, {}, {}, {}};
     readStorage(ole.get(), others, 0, budget, {QByteArrayLiteral("Workbook"), QByteArrayLiteral("Book")});
-    // The bytes lie in the stream's own copy or in the file's bytes under the compound file.
+    // The bytes lie in the stream's own copy or in the file's bytes under the compound file (or in their
+    // marked copy).
     struct Owner {
+        QByteArray marked;
         Owned<GsfInfile> ole;
         Owned<GsfInput> stream;
     };
-    return WorkbookStream{QByteArrayView(bytes, static_cast<qsizetype>(size)),
-                          std::make_shared<Owner>(Owner{std::move(ole), std::move(stream)}),
-                          std::move(others)};
+    return WorkbookStream{
+        QByteArrayView(bytes, static_cast<qsizetype>(size)),
+        std::make_shared<Owner>(Owner{marked.value_or(QByteArray()), std::move(ole), std::move(stream)}),
+        std::move(others)};
 }
 
 std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& others) {
