@@ -156,6 +156,18 @@ bool Directory::namePastItsField(std::uint32_t index) const {
     return true;
 }
 
+int compareNames(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].toUpper().unicode();
+        const char16_t y = b[i].toUpper().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
 void markFullNames(QByteArray& file) {
     // The directory reads the bytes that are written, not a copy that writing them would detach.
     char* bytes = file.data();

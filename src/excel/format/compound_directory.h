@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,6 +36,10 @@ private:
     // The sectors of the directory, in chain order.
     std::vector<std::uint32_t> sectors_;
 };
+
+// How the format orders the names of one storage: below zero when `a` comes first (the shorter name, or of
+// names of one length the first in upper case), zero for names it takes for one.
+int compareNames(QStringView a, QStringView b);
 
 // Gives every entry whose name fills all 32 characters, and whose length counts a terminator past them as
 // libgsf writes it, the length of its name field, so that libgsf and other readers read the name back.

@@ -50,7 +50,9 @@ struct DamagedFile {};
 std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file);
 
 // A compound file in memory holding `stream` as its "Workbook" stream and the streams and storages of
-// `others` beside it; nothing when it cannot be built.
+// `others` beside it, each name once in its storage (of streams and storages whose names the format takes
+// for one, the first is written, and none beside the workbook stream takes its name); nothing when it
+// cannot be built.
 std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& others = {});
 
 } // namespace excel::compound
