@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <bit>
 #include <gtest/gtest.h>
 
 using namespace excel;
@@ -151,5 +152,41 @@ TEST(XlsDirectory, SavedStorageHoldsEachNameOnce) {
             }
             EXPECT_TRUE(held) << c.what << ": " << kept.name.toStdString();
         }
+    }
+}
+
+// Thousands of empty streams beside the workbook, in a storage or in the root, are saved in a balanced
+// red-black tree per storage in the format's order (names of one length by their letters in upper case), so
+// that readers that walk it recursively go about log2(n) deep: xlrd reads the save.
+TEST(XlsDirectory, SavedStoragesAreBalancedTrees) {
+    struct Case {
+        std::string what;
+        std::uint32_t inRoot;
+        std::uint32_t inData;
+    };
+    const Case cases[] = {
+        {"1,498 streams", 1498, 0},
+        {"as many entries as a file may have", compound::maxEntries - 2, 0},
+        {"1,000 streams in a storage beside 500", 500, 1000},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        std::vector<Stream> streams;
+        for (std::uint32_t i = 0; i < c.inRoot + c.inData; ++i)
+            streams.push_back(
+                {(i % 2 ? QStringLiteral("S%1") : QStringLiteral("s%1")).arg(i), none, i >= c.inRoot});
+        const QString path = dir.filePath(QStringLiteral("song.xls"));
+        const auto trees = compound_trees::storages(resave(songWith(streams), path));
+        for (const auto& [storage, tree] : trees) {
+            const std::string what = c.what + ", storage \"" + storage.toStdString() + "\"";
+            EXPECT_LE(tree.depth, std::bit_width(tree.names.size())) << what;
+            EXPECT_TRUE(tree.redBlack) << what;
+            EXPECT_TRUE(std::is_sorted(tree.names.begin(), tree.names.end(), compound_trees::before)) << what;
+        }
+        EXPECT_EQ(trees.at({}).names.size(), c.inRoot + (c.inData ? 2 : 1)) << c.what;
+        if (c.inData) {
+            EXPECT_EQ(trees.at(QStringLiteral("Data")).names.size(), c.inData) << c.what;
+        }
+        expectSongRead(path, c.what);
     }
 }

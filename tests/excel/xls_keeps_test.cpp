@@ -445,7 +445,7 @@ TEST(XlsKeeps, NamesThatFillTheirFieldAreKept) {
 }
 
 // A file of thousands of streams beside the workbook, in a balanced tree as office programs write it, opens
-// with every stream, and so does its save, which links them in a chain.
+// with every stream, and so does its save, which links them in a balanced tree.
 TEST(XlsKeeps, ManyStreamsBesideTheWorkbookAreKept) {
     using namespace compound_builder;
     const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));

@@ -48,4 +48,9 @@ void markFullNames(QByteArray& file);
 // A copy of `file` with markFullNames applied; nothing when the file holds no such name.
 std::optional<QByteArray> withFullNamesMarked(QByteArrayView file);
 
+// Links the entries of every storage of a file that libgsf wrote (in one chain of siblings) into a balanced
+// red-black tree in the order of compareNames, so that readers that walk it recursively go about log2(n)
+// deep.
+void balanceStorages(QByteArray& file);
+
 } // namespace excel::compound

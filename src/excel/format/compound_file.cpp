@@ -188,21 +188,24 @@ std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& 
         Owned<GsfOutfile> ole(gsf_outfile_msole_new(memory.get()));
         if (!ole)
             return std::nullopt;
-        if (!writeStorage(ole.get(), others, {QString::fromLatin1(workbookName)}))
-            return std::nullopt;
+        // The workbook stream takes the first entry after the root: xlrd finds a stream of 4096 bytes or more
+        // only among the directory's first 250 entries.
         Owned<GsfOutput> child(gsf_outfile_new_child(ole.get(), workbookName, FALSE));
         if (!child)
             return std::nullopt;
         const bool written = gsf_output_write(child.get(), static_cast<size_t>(stream.size()),
                                               reinterpret_cast<const guint8*>(stream.data()));
-        const bool closed = gsf_output_close(child.get()) && gsf_output_close(GSF_OUTPUT(ole.get()));
-        if (!written || !closed)
+        if (!gsf_output_close(child.get()) || !written)
+            return std::nullopt;
+        if (!writeStorage(ole.get(), others, {QString::fromLatin1(workbookName)}) ||
+            !gsf_output_close(GSF_OUTPUT(ole.get())))
             return std::nullopt;
     }
     const auto size = gsf_output_size(memory.get());
     const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
     QByteArray file(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     markFullNames(file);
+    balanceStorages(file);
     return file;
 }
 

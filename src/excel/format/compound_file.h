@@ -37,9 +37,8 @@ struct WorkbookStream {
 };
 
 // The most entries a compound file's directory may reach from its root. libgsf reads the directory
-// recursively, a level deeper for each entry at worst (these take about 1 MB of stack), and writes the
-// entries of a storage in one chain that a saved file is read down: a file of more entries is refused before
-// libgsf reads it.
+// recursively, a level deeper for each entry at worst (these take about 1 MB of stack): a file of more
+// entries is refused before libgsf reads it.
 constexpr std::uint32_t maxEntries = 4096;
 
 // Thrown for a compound file whose directory reaches more than maxEntries entries.
