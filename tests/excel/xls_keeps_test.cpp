@@ -415,7 +415,8 @@ TEST(XlsKeeps, CellsOfASharedFormulaKeepItWhenItsFirstCellChanges) {
 }
 
 // A stream and a storage whose names fill all 32 characters of the name's field, with no room for a
-// terminator, are read and saved with those names.
+// terminator, are read and saved with those names, whether their entries give the names the field's 64 bytes
+// or the 66 that libgsf writes.
 TEST(XlsKeeps, NamesThatFillTheirFieldAreKept) {
     using namespace compound_builder;
     const QString streamName = QStringLiteral("Proud se jménem o 32 znacích: ok");
@@ -424,25 +425,27 @@ TEST(XlsKeeps, NamesThatFillTheirFieldAreKept) {
     ASSERT_EQ(storageName.size(), 32);
     const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));
     const QByteArray contents("obsah proudu");
-    std::vector<Entry> entries = songEntries(static_cast<std::uint32_t>(stream.size()));
-    const auto size = static_cast<std::uint32_t>(contents.size());
-    entries.push_back({storageName, storageType, none, none, 3, none, 0, 64});
-    entries.push_back({streamName, streamType, none, none, none, 1, size, 64});
-    entries[0].child = 1;
-    entries[1].right = 2;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("song.xls"));
-    const auto book = xls::decode(compoundFile(entries, {stream, contents}), QStringLiteral("song.xls"));
-    xls::save(*book, path);
-    const std::map<QByteArray, QByteArray> expected{
-        {"/", QByteArray(16, '\0')},
-        {storageName.toUtf8() + "//", QByteArray(16, '\0')},
-        {storageName.toUtf8() + "/" + streamName.toUtf8(), contents}};
-    EXPECT_EQ(otherStreams(path), expected);
+    for (const std::uint32_t nameLength : {64, 66}) {
+        std::vector<Entry> entries = songEntries(static_cast<std::uint32_t>(stream.size()));
+        const auto size = static_cast<std::uint32_t>(contents.size());
+        entries.push_back({storageName, storageType, none, none, 3, none, 0, nameLength});
+        entries.push_back({streamName, streamType, none, none, none, 1, size, nameLength});
+        entries[0].child = 1;
+        entries[1].right = 2;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("song.xls"));
+        const auto book = xls::decode(compoundFile(entries, {stream, contents}), QStringLiteral("song.xls"));
+        xls::save(*book, path);
+        const std::map<QByteArray, QByteArray> expected{
+            {"/", QByteArray(16, '\0')},
+            {storageName.toUtf8() + "//", QByteArray(16, '\0')},
+            {storageName.toUtf8() + "/" + streamName.toUtf8(), contents}};
+        EXPECT_EQ(otherStreams(path), expected) << nameLength;
+    }
 }
 
 // A file of thousands of streams beside the workbook, in a balanced tree as office programs write it, opens
-// with every stream, and so does its save, which links them in a chain.
+// with every stream, and so does its save, which links them in a balanced tree.
 TEST(XlsKeeps, ManyStreamsBesideTheWorkbookAreKept) {
     using namespace compound_builder;
     const QByteArray stream = writeWorkbookStream(*makeSongBook(1, 30, 10));

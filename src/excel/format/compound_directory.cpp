@@ -1,7 +1,10 @@
 #include "excel/format/compound_directory.h"
 
+#include <QChar>
+#include <QString>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 namespace excel::compound {
@@ -22,12 +25,17 @@ constexpr std::uint32_t tableSectorsInHeader = 109;
 constexpr qsizetype entrySize = 0x80;
 constexpr qsizetype nameLengthField = 0x40;
 constexpr qsizetype typeField = 0x42;
+constexpr qsizetype colourField = 0x43;
 constexpr qsizetype leftField = 0x44;
 constexpr qsizetype rightField = 0x48;
 constexpr qsizetype childField = 0x4C;
 constexpr std::uint8_t storageType = 1;
 constexpr std::uint8_t streamType = 2;
 constexpr std::uint8_t rootType = 5;
+constexpr char red = 0;
+constexpr char black = 1;
+// A link to no entry.
+constexpr std::uint32_t noEntry = 0xFFFFFFFF;
 // The bytes of a name of 32 characters, which leaves no room for a terminator.
 constexpr std::uint16_t fullNameLength = 64;
 
@@ -42,6 +50,11 @@ std::uint16_t u16(QByteArrayView bytes, qsizetype at) {
 // The little-endian 32-bit number at `at`.
 std::uint32_t u32(QByteArrayView bytes, qsizetype at) {
     return qFromLittleEndian<std::uint32_t>(bytes.data() + at);
+}
+
+// Writes the little-endian 32-bit number at `at`.
+void put32(QByteArray& bytes, qsizetype at, std::uint32_t value) {
+    qToLittleEndian(value, bytes.data() + at);
 }
 
 // Where sector `sector` starts in the file, or -1 when it does not lie whole in the file.
@@ -145,13 +158,129 @@ std::uint32_t Directory::reachable(std::uint32_t limit) const {
     return count;
 }
 
+bool Directory::namePastItsField(std::uint32_t index) const {
+    const qsizetype at = entryOffset(index);
+    if (at < 0 || u16(file_, at + nameLengthField) != fullNameLength + 2)
+        return false;
+    for (qsizetype i = 0; i < fullNameLength; i += 2) {
+        if (u16(file_, at + i) == 0)
+            return false;
+    }
+    return true;
+}
+
+int compareNames(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].toUpper().unicode();
+        const char16_t y = b[i].toUpper().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
 void markFullNames(QByteArray& file) {
+    // The directory reads the bytes that are written, not a copy that writing them would detach.
     char* bytes = file.data();
     const Directory directory(file);
     for (std::uint32_t index = 0; index < directory.size(); ++index) {
+        if (directory.namePastItsField(index))
+            qToLittleEndian(fullNameLength, bytes + directory.entryOffset(index) + nameLengthField);
+    }
+}
+
+std::optional<QByteArray> withFullNamesMarked(QByteArrayView file) {
+    const Directory directory(file);
+    for (std::uint32_t index = 0; index < directory.size(); ++index) {
+        if (directory.namePastItsField(index)) {
+            QByteArray marked = file.toByteArray();
+            markFullNames(marked);
+            return marked;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// An entry of a storage.
+struct Member {
+    std::uint32_t index;
+    // Where its bytes start in the file.
+    qsizetype at;
+    QString name;
+};
+
+// The name of the entry at `at`: the characters its length gives, at most the field's 32, up to a terminator.
+QString entryName(QByteArrayView file, qsizetype at) {
+    const int length = std::min(u16(file, at + nameLengthField) / 2, fullNameLength / 2);
+    QString name;
+    for (int i = 0; i < length && u16(file, at + 2 * i) != 0; ++i)
+        name.append(QChar(u16(file, at + 2 * i)));
+    return name;
+}
+
+// The entries of the sibling tree whose top is `top`, each entry of the directory once.
+std::vector<Member> siblings(QByteArrayView file, const Directory& directory, std::uint32_t top,
+                             std::vector<bool>& seen) {
+    std::vector<Member> members;
+    std::vector<std::uint32_t> waiting{top};
+    while (!waiting.empty()) {
+        const std::uint32_t index = waiting.back();
+        waiting.pop_back();
         const qsizetype at = directory.entryOffset(index);
-        if (at >= 0 && u16(file, at + nameLengthField) == fullNameLength + 2)
-            qToLittleEndian(fullNameLength, bytes + at + nameLengthField);
+        if (at < 0 || seen[index])
+            continue;
+        seen[index] = true;
+        members.push_back({index, at, entryName(file, at)});
+        waiting.push_back(u32(file, at + leftField));
+        waiting.push_back(u32(file, at + rightField));
+    }
+    return members;
+}
+
+// Links members [first, last) into a balanced tree whose top lies on `level` (1 for the top of the storage's
+// tree) and returns its top. The entries of a bottom level below the top are red, so that every path from
+// the top passes as many black entries.
+std::uint32_t linkTree(QByteArray& file, const std::vector<Member>& members, std::size_t first,
+                       std::size_t last, int level) {
+    if (first == last)
+        return noEntry;
+    const std::size_t middle = first + (last - first) / 2;
+    const qsizetype at = members[middle].at;
+    const auto bottom = static_cast<int>(std::bit_width(members.size()));
+    put32(file, at + leftField, linkTree(file, members, first, middle, level + 1));
+    put32(file, at + rightField, linkTree(file, members, middle + 1, last, level + 1));
+    file[at + colourField] = level == bottom && level > 1 ? red : black;
+    return members[middle].index;
+}
+
+} // namespace
+
+void balanceStorages(QByteArray& file) {
+    // The directory reads the bytes that are written, not a copy that writing them would detach.
+    file.detach();
+    const Directory directory(file);
+    if (directory.size() == 0)
+        return;
+    std::vector<bool> seen(directory.size());
+    seen[0] = true;
+    std::vector<std::uint32_t> storages{0};
+    while (!storages.empty()) {
+        const qsizetype at = directory.entryOffset(storages.back());
+        storages.pop_back();
+        if (at < 0)
+            continue;
+        std::vector<Member> members = siblings(file, directory, u32(file, at + childField), seen);
+        std::sort(members.begin(), members.end(),
+                  [](const Member& a, const Member& b) { return compareNames(a.name, b.name) < 0; });
+        put32(file, at + childField, linkTree(file, members, 0, members.size(), 1));
+        for (const Member& member : members) {
+            if (std::uint8_t(file[member.at + typeField]) == storageType)
+                storages.push_back(member.index);
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace excel::compound {
@@ -24,6 +26,10 @@ public:
     // the count stops past `limit`.
     std::uint32_t reachable(std::uint32_t limit) const;
 
+    // Whether entry `index` fills all 32 characters of its name field and gives its name a length that counts
+    // a terminator past them, as libgsf writes such a name (and reads it back as none).
+    bool namePastItsField(std::uint32_t index) const;
+
 private:
     QByteArrayView file_;
     unsigned shift_ = 0;
@@ -31,8 +37,20 @@ private:
     std::vector<std::uint32_t> sectors_;
 };
 
-// Gives every entry of a file that libgsf wrote whose name fills all 32 characters the length of its name
-// field: libgsf counts a terminator the field has no room for, and would read the name back as none.
+// How the format orders the names of one storage: below zero when `a` comes first (the shorter name, or of
+// names of one length the first in upper case), zero for names it takes for one.
+int compareNames(QStringView a, QStringView b);
+
+// Gives every entry whose name fills all 32 characters, and whose length counts a terminator past them as
+// libgsf writes it, the length of its name field, so that libgsf and other readers read the name back.
 void markFullNames(QByteArray& file);
+
+// A copy of `file` with markFullNames applied; nothing when the file holds no such name.
+std::optional<QByteArray> withFullNamesMarked(QByteArrayView file);
+
+// Links the entries of every storage of a file that libgsf wrote (in one chain of siblings) into a balanced
+// red-black tree in the order of compareNames, so that readers that walk it recursively go about log2(n)
+// deep.
+void balanceStorages(QByteArray& file);
 
 } // namespace excel::compound

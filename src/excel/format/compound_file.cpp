@@ -13,6 +13,7 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 #include <memory>
+#include <set>
 
 namespace excel::compound {
 
@@ -48,12 +49,15 @@ GsfInput* childAt(GsfInfile* storage, int index) {
     return child;
 }
 
+// The name of the workbook stream.
+constexpr char workbookName[] = "Workbook";
+
 // The "Workbook" stream of the compound file, or nullptr; a damaged stream is reported as none.
 GsfInput* workbookChild(GsfInfile* ole) {
     const int count = gsf_infile_num_children(ole);
     for (int i = 0; i < count; ++i) {
         const char* name = gsf_infile_name_by_index(ole, i);
-        if (name && qstrcmp(name, "Workbook") == 0)
+        if (name && qstrcmp(name, workbookName) == 0)
             return childAt(ole, i);
     }
     return nullptr;
@@ -99,12 +103,22 @@ void readStorage(GsfInfile* storage, Entry& entry, int depth, qsizetype& budget,
     }
 }
 
-// Writes the class id and the children of a storage into `storage`; false when one cannot be written.
-bool writeStorage(GsfOutfile* storage, const Entry& entry) {
+// Names in the order the format gives the names of one storage.
+struct NameOrder {
+    bool operator()(const QString& a, const QString& b) const { return compareNames(a, b) < 0; }
+};
+// Names of one storage, each once as the format tells names apart.
+using Names = std::set<QString, NameOrder>;
+
+// Writes the class id and the children of a storage into `storage`, each name once beside the `names` written
+// before (a child whose name the format takes for one of them is left out); false when one cannot be written.
+bool writeStorage(GsfOutfile* storage, const Entry& entry, Names names = {}) {
     if (entry.classId.size() == 16)
         gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(storage),
                                        reinterpret_cast<const guint8*>(entry.classId.constData()));
     for (const Entry& child : entry.children) {
+        if (!names.insert(QString::fromUtf8(child.name)).second)
+            continue;
         Owned<GsfOutput> output(gsf_outfile_new_child(storage, child.name.constData(), child.isStorage));
         if (!output)
             return false;
@@ -124,6 +138,11 @@ std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     quietContainerMessages();
     if (Directory(file).reachable(maxEntries) > maxEntries)
         throw DamagedFile{};
+    // libgsf reads a name that fills its field as none when its length counts a terminator past the field:
+    // it reads a copy that gives such names the field's length.
+    const std::optional<QByteArray> marked = withFullNamesMarked(file);
+    if (marked)
+        file = *marked;
     Owned<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), file.size(), FALSE));
     if (!input)
@@ -148,15 +167,18 @@ std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file) {
     // Every stream lies in the file once: together they are no larger than the file.
     qsizetype budget = file.size() - size;
     Entry others{{}, true, {}, {}, {}};
-    readStorage(ole.get(), others, 0, budget, {QByteArrayLiteral("Workbook"), QByteArrayLiteral("Book")});
-    // The bytes lie in the stream's own copy or in the file's bytes under the compound file.
+    readStorage(ole.get(), others, 0, budget, {QByteArray(workbookName), QByteArrayLiteral("Book")});
+    // The bytes lie in the stream's own copy or in the file's bytes under the compound file (or in their
+    // marked copy).
     struct Owner {
+        QByteArray marked;
         Owned<GsfInfile> ole;
         Owned<GsfInput> stream;
     };
-    return WorkbookStream{QByteArrayView(bytes, static_cast<qsizetype>(size)),
-                          std::make_shared<Owner>(Owner{std::move(ole), std::move(stream)}),
-                          std::move(others)};
+    return WorkbookStream{
+        QByteArrayView(bytes, static_cast<qsizetype>(size)),
+        std::make_shared<Owner>(Owner{marked.value_or(QByteArray()), std::move(ole), std::move(stream)}),
+        std::move(others)};
 }
 
 std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& others) {
@@ -166,21 +188,24 @@ std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& 
         Owned<GsfOutfile> ole(gsf_outfile_msole_new(memory.get()));
         if (!ole)
             return std::nullopt;
-        if (!writeStorage(ole.get(), others))
-            return std::nullopt;
-        Owned<GsfOutput> child(gsf_outfile_new_child(ole.get(), "Workbook", FALSE));
+        // The workbook stream takes the first entry after the root: xlrd finds a stream of 4096 bytes or more
+        // only among the directory's first 250 entries.
+        Owned<GsfOutput> child(gsf_outfile_new_child(ole.get(), workbookName, FALSE));
         if (!child)
             return std::nullopt;
         const bool written = gsf_output_write(child.get(), static_cast<size_t>(stream.size()),
                                               reinterpret_cast<const guint8*>(stream.data()));
-        const bool closed = gsf_output_close(child.get()) && gsf_output_close(GSF_OUTPUT(ole.get()));
-        if (!written || !closed)
+        if (!gsf_output_close(child.get()) || !written)
+            return std::nullopt;
+        if (!writeStorage(ole.get(), others, {QString::fromLatin1(workbookName)}) ||
+            !gsf_output_close(GSF_OUTPUT(ole.get())))
             return std::nullopt;
     }
     const auto size = gsf_output_size(memory.get());
     const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
     QByteArray file(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     markFullNames(file);
+    balanceStorages(file);
     return file;
 }
 

@@ -37,9 +37,8 @@ struct WorkbookStream {
 };
 
 // The most entries a compound file's directory may reach from its root. libgsf reads the directory
-// recursively, a level deeper for each entry at worst (these take about 1 MB of stack), and writes the
-// entries of a storage in one chain that a saved file is read down: a file of more entries is refused before
-// libgsf reads it.
+// recursively, a level deeper for each entry at worst (these take about 1 MB of stack): a file of more
+// entries is refused before libgsf reads it.
 constexpr std::uint32_t maxEntries = 4096;
 
 // Thrown for a compound file whose directory reaches more than maxEntries entries.
@@ -50,7 +49,9 @@ struct DamagedFile {};
 std::optional<WorkbookStream> readWorkbookStream(QByteArrayView file);
 
 // A compound file in memory holding `stream` as its "Workbook" stream and the streams and storages of
-// `others` beside it; nothing when it cannot be built.
+// `others` beside it, each name once in its storage (of streams and storages whose names the format takes
+// for one, the first is written, and none beside the workbook stream takes its name); nothing when it
+// cannot be built.
 std::optional<QByteArray> writeWorkbookFile(QByteArrayView stream, const Entry& others = {});
 
 } // namespace excel::compound
