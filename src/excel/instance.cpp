@@ -115,8 +115,11 @@ Book& Instance::openBook(const QString& path) {
     }
     if (findBook(QFileInfo(fullPath).fileName()))
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
+    // Marked before anyone is asked: of two copies opening the file at once, one finds the other's mark.
+    auto mark = std::make_unique<LockFile>(fullPath);
     bool openReadOnly = false;
-    if (const std::optional<LockHolder> holder = LockFile::holder(fullPath); holder && !holder->ours) {
+    if (const std::optional<LockHolder> holder = mark->marks() ? std::nullopt : LockFile::holder(fullPath);
+        holder && !holder->ours) {
         openReadOnly = readOnly::askOpenReadOnly(fullPath, *holder);
         // The end of the session closed the question: the song is left to the program that uses it.
         if (!isAttended())
@@ -125,7 +128,7 @@ Book& Instance::openBook(const QString& path) {
     books_.push_back(xls::load(fullPath));
     active_ = books_.back().get();
     active_->setReadOnly(openReadOnly);
-    lock(*active_);
+    locks_[active_] = std::move(mark);
     Q_EMIT booksChanged();
     if (!openReadOnly && files::isWriteProtected(fullPath))
         readOnly::tellWriteProtected(fullPath);

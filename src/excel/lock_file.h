@@ -33,6 +33,8 @@ public:
 
     // The lock file this object marked the workbook with (or found held by another program).
     const QString& path() const { return path_; }
+    // True while this object marks the workbook in use.
+    bool marks() const { return file_ >= 0; }
     // The lock file that marks that workbook in use.
     static QString pathFor(const QString& workbookPath);
     // Who holds the workbook's lock file; none when it has none or its line is not of the lock's form. A lock

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -243,6 +244,34 @@ TEST_F(LockFileTest, ASongThatAnotherCopyOfTheProgramHasOpenIsInUse) {
         first.end();
         EXPECT_FALSE(QFile::exists(lock));
     }
+}
+
+// Two copies open one song at once: the song is marked before it is read, so a copy that comes while it is
+// read finds it in use and never marks it; the song stays marked while it is open.
+TEST_F(LockFileTest, ACopyThatComesWhileTheSongIsReadLeavesItMarked) {
+    QFile(song).rename(folder.filePath(QStringLiteral("bytes")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(song).constData(), 0644), 0);
+    // The song's bytes come through a pipe, once the other copy has started.
+    QProcess feeder;
+    feeder.start(QStringLiteral("bash"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("exec 3>\"$0\"\n"
+                                 "exec 4< <(\"$1\" hold \"$0\" 3>&-)\n"
+                                 "read -r line <&4\n"
+                                 "cat \"$2\" >&3\n"
+                                 "exec 3>&-\n"
+                                 "cat <&4 >/dev/null"),
+                  song, QStringLiteral(TONARKA_XLS_CALL), folder.filePath(QStringLiteral("bytes"))});
+    ASSERT_TRUE(feeder.waitForStarted(stepMilliseconds));
+
+    Workbook book = app->workbooks().open(song);
+    EXPECT_TRUE(fakeUi.boxes.isEmpty());
+    feeder.closeWriteChannel();
+    ASSERT_TRUE(feeder.waitForFinished(stepMilliseconds));
+
+    EXPECT_FALSE(ownLockTime(lock).isEmpty()) << "the open song is not marked";
+    book.close();
+    EXPECT_FALSE(QFile::exists(lock));
 }
 
 TEST_F(LockFileTest, ALockThatACopyOfTheProgramHoldsInThisProcessIsInUseToo) {
