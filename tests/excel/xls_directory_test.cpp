@@ -102,8 +102,8 @@ void expectSongRead(const QString& path, const std::string& what) {
 } // namespace
 
 // Streams of one name in a storage, as the format compares names (whatever their case; empty names are
-// one name too), are saved once, the one read first; "Workbook" is the workbook's alone. Names that fill
-// their field, written with the length libgsf gives them, are kept as four names.
+// one name too), are saved once, with the contents of one of them; "Workbook" is the workbook's alone. Names
+// that fill their field, written with the length libgsf gives them, are kept as four names.
 TEST(XlsDirectory, SavedStorageHoldsEachNameOnce) {
     // 30 characters and two digits.
     const QString full = QStringLiteral("Proud se jménem o 32 znacích: %1");
