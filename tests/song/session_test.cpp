@@ -2,6 +2,7 @@
 #include "excel/instance.h"
 #include "excel/lock_file.h"
 #include "platform/program_info.h"
+#include "platform/qt_ui_services.h"
 #include "song/form1.h"
 #include "song/general.h"
 #include "song/module1.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -263,47 +266,102 @@ static void PrintTo(const OpenAtSignal& open, std::ostream* out) {
     *out << open.what;
 }
 
-class SignalWith : public ProgramRun, public ::testing::WithParamInterface<OpenAtSignal> {};
+// The program with a new song "Signál" holding a recorded cell, ended by SIGTERM while something is open.
+class SignalRun : public ProgramRun {
+protected:
+    // Opens the main window and the song with its recorded cell.
+    void startWithSong() {
+        window = Main();
+        ui.inputs.enqueue(QStringLiteral("Signál"));
+        window->cmdNovaSkladba.click();
+        aplikaceExcel().range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
+        ui.boxes.clear();
+    }
+
+    // Raises SIGTERM while `open` has its boxes or windows open, shown by `services` (the real ones when
+    // none), and waits until the program ends; should it not end, what is open goes and the test fails
+    // rather than hang.
+    void endBySignalWhile(void (*open)(Form1&), UiServices* services = nullptr) {
+        endOnTerminationSignals(*window);
+        QEventLoop ended;
+        QObject::connect(window, &QObject::destroyed, &ended, &QEventLoop::quit);
+        QTimer::singleShot(60000, &ended, [&ended] {
+            ADD_FAILURE() << "the program did not end";
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+            ended.quit();
+        });
+        QTimer::singleShot(0, &ended, [this, open, services] {
+            UiServices* fake = setUi(services);
+            QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+            open(*window);
+            setUi(fake);
+        });
+        ended.exec();
+        EXPECT_FALSE(window);
+        EXPECT_FALSE(anyWindowShown());
+        EXPECT_TRUE(ui.boxes.isEmpty());
+        EXPECT_FALSE(Module1::AplikaceExcel);
+    }
+
+    // The cells of the first sheet of the song file at `path`.
+    static std::vector<QString> cellsOf(const QString& path) {
+        std::vector<QString> texts;
+        const auto sheets = readWithXlrd(path);
+        if (!sheets.empty()) {
+            for (const auto& cell : sheets[0].cells)
+                texts.push_back(std::get<2>(cell).toString());
+        }
+        return texts;
+    }
+
+    const QString song = songsFolder::path() + QStringLiteral("/Signál.xls");
+};
+
+class SignalWith : public SignalRun, public ::testing::WithParamInterface<OpenAtSignal> {};
 
 TEST_P(SignalWith, ClosesItThenEndsAsTheProgramsOwnClosing) {
-    window = Main();
-    ui.inputs.enqueue(QStringLiteral("Signál"));
-    window->cmdNovaSkladba.click();
-    aplikaceExcel().range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
-    const QString song = songsFolder::path() + QStringLiteral("/Signál.xls");
-    ui.boxes.clear();
-    endOnTerminationSignals(*window);
-
-    QEventLoop ended;
-    QObject::connect(window, &QObject::destroyed, &ended, &QEventLoop::quit);
-    // Should the program not end, what is open goes and the test fails rather than hang.
-    QTimer::singleShot(60000, &ended, [&ended] {
-        ADD_FAILURE() << "the program did not end";
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            box->reject();
-        ended.quit();
-    });
-    QTimer::singleShot(0, &ended, [this] {
-        // The real boxes and windows, as the user has them.
-        UiServices* fake = setUi(nullptr);
-        QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-        GetParam().open(*window);
-        setUi(fake);
-    });
-    ended.exec();
-
-    EXPECT_FALSE(window);
-    EXPECT_FALSE(anyWindowShown());
-    EXPECT_TRUE(ui.boxes.isEmpty());
-    EXPECT_FALSE(Module1::AplikaceExcel);
+    startWithSong();
+    endBySignalWhile(GetParam().open);
     EXPECT_FALSE(QFileInfo::exists(excel::LockFile::pathFor(song)));
-    const auto sheets = readWithXlrd(song);
-    ASSERT_FALSE(sheets.empty());
-    ASSERT_EQ(sheets[0].cells.size(), 1u);
-    EXPECT_EQ(std::get<2>(sheets[0].cells[0]).toString(), "c1,");
+    EXPECT_EQ(cellsOf(song), std::vector<QString>{"c1,"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Open, SignalWith,
                          ::testing::Values(OpenAtSignal{"the exit question", askToExit},
                                            OpenAtSignal{"the help window in the main window's place",
                                                         openHelp}));
+
+// The real boxes with the offer of another name answered "Ano": the save dialog is the real one.
+class AnoToEveryBox : public QtUiServices {
+public:
+    msg::Answer msgBox(const QString& /*text*/, msg::Buttons /*buttons*/, msg::Icon /*icon*/,
+                       const QString& /*title*/, msg::Default /*defaultButton*/) override {
+        return msg::Answer::Yes;
+    }
+};
+
+// "Konec písničky" with a song that its file cannot take.
+static void endSong(Form1& f) {
+    f.cmdEndEdit.click();
+}
+
+// What is open when the signal comes: the offer of another name, or the save dialog after its "Ano".
+class SignalWhileASaveIsRefused : public SignalRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SignalWhileASaveIsRefused, KeepsTheChangesUnderAFreeNameAndWaitsForNoAnswer) {
+    startWithSong();
+    ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
+    AnoToEveryBox ano;
+    endBySignalWhile(endSong, GetParam() ? &ano : nullptr);
+    EXPECT_TRUE(cellsOf(song).empty());
+    const QString copy = songsFolder::path() + QStringLiteral("/Signál (neuložené změny).xls");
+    EXPECT_EQ(cellsOf(copy), std::vector<QString>{"c1,"});
+    EXPECT_TRUE(QDir(songsFolder::path())
+                    .entryList({QStringLiteral(".~lock.*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, SignalWhileASaveIsRefused, ::testing::Bool(), [](const auto& dialog) {
+    return std::string(dialog.param ? "the_save_dialog" : "the_offer");
+});
