@@ -235,18 +235,23 @@ bool setAttribute(const QString& path, const char* name, const QByteArray& value
     return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0) == 0;
 }
 
+// Makes the folders of a case of links, its old song, if any, and then its links.
+template <typename Case> void plant(const Tree& tree, const Case& c) {
+    for (const char* folder : c.folders)
+        tree.makeFolder(folder);
+    if (c.song)
+        xls::save(*songWith("staré"), tree.path(c.song));
+    for (const Link& link : c.links)
+        tree.makeLink(link);
+}
+
 } // namespace
 
 // A save goes to the file at the end of the links; every link stays a link and nothing is written elsewhere.
 TEST(XlsReplace, SaveThroughLinksReachesTheFileAtTheirEnd) {
     for (const LinkCase& c : linkCases) {
         Tree tree;
-        for (const char* folder : c.folders)
-            tree.makeFolder(folder);
-        if (c.song)
-            xls::save(*songWith("staré"), tree.path(c.song));
-        for (const Link& link : c.links)
-            tree.makeLink(link);
+        plant(tree, c);
 
         xls::save(*songWith(newText), tree.path(c.saved));
 
@@ -340,12 +345,7 @@ TEST(XlsReplace, SaveKeepsTheSongsOwnerGroupModeAndAcl) {
 TEST(XlsReplace, SaveThroughLinkThatLeadsNowhereIsRefused) {
     for (const UnreachableCase& c : unreachableCases) {
         Tree tree;
-        for (const char* folder : c.folders)
-            tree.makeFolder(folder);
-        if (c.song)
-            xls::save(*songWith("staré"), tree.path(c.song));
-        for (const Link& link : c.links)
-            tree.makeLink(link);
+        plant(tree, c);
         if (c.moved) {
             ASSERT_TRUE(QDir().rename(tree.path(c.moved->first), tree.path(c.moved->second))) << c.name;
         }
