@@ -40,17 +40,19 @@ QString workbookPath(const QString& fileName, const QString& folder) {
     return QFileInfo(path).absoluteFilePath();
 }
 
-// True when `path` is the file that `book` was opened read-only from.
-bool isReadOnlyFile(const Book& book, const QString& path) {
-    return book.isReadOnly() && endOfLinks(path) == endOfLinks(book.path());
+// True when `path` is the workbook's own file.
+bool isOwnFile(const Book& book, const QString& path) {
+    return !book.path().isEmpty() && endOfLinks(path) == endOfLinks(book.path());
 }
 
-// Writes the workbook to the file at `fullPath`; failure 1004 for its own file when it was opened read-only,
-// or for a file that may not be written.
-void write(const Book& book, const QString& fullPath) {
-    if (isReadOnlyFile(book, fullPath))
+// Writes the workbook to the file at `fullPath`; failure 1004 for its own file when it was opened read-only
+// or another program changed it since it was read or saved here, or for a file that may not be written. The
+// stamp of the file written.
+files::FileStamp write(const Book& book, const QString& fullPath) {
+    const bool ownFile = isOwnFile(book, fullPath);
+    if (ownFile && book.isReadOnly())
         fail(Failure::ApplicationDefined, QStringLiteral("Soubor je otevřen jen pro čtení."));
-    xls::save(book, fullPath);
+    return xls::save(book, fullPath, ownFile ? book.fileStamp() : std::nullopt);
 }
 
 // True when a sheet may be given this name.
@@ -175,7 +177,7 @@ void Instance::saveBook(Book& book) {
         return;
     }
     try {
-        write(book, book.path());
+        book.setFileStamp(write(book, book.path()));
     } catch (const Failure& refused) {
         // A workbook without changes loses nothing by staying as its file has it.
         if (book.isModified())
@@ -195,10 +197,14 @@ void Instance::saveBookAs(Book& book, const QString& path) {
         if (const std::optional<LockHolder> holder = LockFile::holder(fullPath); holder && !holder->ours)
             fail(Failure::ApplicationDefined, readOnly::inUse(*holder));
     }
-    write(book, fullPath);
+    goOnAs(book, fullPath, write(book, fullPath));
+}
+
+void Instance::goOnAs(Book& book, const QString& fullPath, const files::FileStamp& stamp) {
     book.setPath(fullPath);
     book.setReadOnly(false);
     book.setModified(false);
+    book.setFileStamp(stamp);
     lock(book);
     Q_EMIT booksChanged();
 }
@@ -216,6 +222,11 @@ void Instance::saveUnderChosenName(Book& book, Failure refused) {
     QString refusedPath = book.path();
     for (;;) {
         const std::optional<QString> chosen = readOnly::askOtherName(refusedPath, refused.description());
+        // The end of the session closed the offer or its dialog: no one chooses any more.
+        if (!chosen && !isAttended()) {
+            saveUnderFreeName(book, refused);
+            return;
+        }
         if (!chosen)
             throw refused;
         try {
@@ -230,10 +241,21 @@ void Instance::saveUnderChosenName(Book& book, Failure refused) {
 
 void Instance::saveUnderFreeName(Book& book, const Failure& refused) {
     for (const QString& folder : {QFileInfo(book.path()).absolutePath(), currentFolder_}) {
+        // A player who never made a song has no songs folder yet.
+        if (folder == currentFolder_)
+            QDir().mkpath(folder);
         try {
-            saveBookAs(book, rescue::freePath(folder, book.name()));
-            rescue::remember(book.path());
-            return;
+            for (int copy = 1;; ++copy) {
+                const QString path = rescue::copyPath(folder, book.name(), copy);
+                // A name that another copy takes meanwhile is not replaced: the next one is tried.
+                if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                    continue;
+                if (const std::optional<files::FileStamp> stamp = xls::saveNew(book, path)) {
+                    goOnAs(book, path, *stamp);
+                    rescue::remember(path);
+                    return;
+                }
+            }
         } catch (const Failure&) {
             // The next folder, if any.
         }

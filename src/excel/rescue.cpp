@@ -1,6 +1,9 @@
 #include "excel/rescue.h"
 
+#include "platform/files.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -17,17 +20,13 @@ QSettings store() {
 
 } // namespace
 
-QString freePath(const QString& folder, const QString& fileName) {
-    const QString stem = QFileInfo(fileName).completeBaseName();
-    const QDir dir(folder);
-    for (int copy = 1;; ++copy) {
-        const QString number = copy == 1 ? QString() : QLatin1Char(' ') + QString::number(copy);
-        const QString path =
-            dir.filePath(stem + QStringLiteral(" (neuložené změny") + number + QStringLiteral(").xls"));
-        // A dangling link is a name in use too.
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return path;
-    }
+QString copyPath(const QString& folder, const QString& fileName, int copy) {
+    const QString number = copy == 1 ? QString() : QLatin1Char(' ') + QString::number(copy);
+    const QByteArray tail =
+        QFile::encodeName(QStringLiteral(" (neuložené změny") + number + QStringLiteral(").xls"));
+    const QByteArray stem = QFile::encodeName(QFileInfo(fileName).completeBaseName());
+    return QDir(folder).filePath(
+        QFile::decodeName(leftOnCharacter(stem, longestName(folder) - tail.size()) + tail));
 }
 
 void remember(const QString& path) {

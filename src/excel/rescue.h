@@ -7,9 +7,10 @@
 // they should go (the session ends), and the component's memory of them until the program tells the user.
 namespace excel::rescue {
 
-// A path in `folder` that holds no file, for a copy of the workbook file `fileName`:
-// "Polka (neuložené změny).xls", then "Polka (neuložené změny 2).xls", ...
-QString freePath(const QString& folder, const QString& fileName);
+// The path in `folder` of the `copy`th copy (from 1) of the workbook file `fileName`:
+// "Polka (neuložené změny).xls", then "Polka (neuložené změny 2).xls", ...; the part from `fileName` is
+// shortened on a character boundary where the name would be longer than the folder takes.
+QString copyPath(const QString& folder, const QString& fileName, int copy);
 
 // Remembers, in the component's per-user store, that a workbook's changes were saved to `path`.
 void remember(const QString& path);

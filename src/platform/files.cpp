@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
@@ -12,6 +13,8 @@ namespace {
 
 // The most links followed for one path, as many as the system follows.
 constexpr int maxLinks = 40;
+// The longest file name where the folder does not say: the system's usual limit.
+constexpr long usualNameMax = 255;
 
 // The real place of an existing file or folder `path` (no links, no "." or ".."), empty when there is none.
 QByteArray realPath(const QByteArray& path) {
@@ -79,4 +82,17 @@ std::optional<QString> reachableEnd(const QString& path) {
 
 QString endOfLinks(const QString& path) {
     return reachableEnd(path).value_or(path);
+}
+
+qsizetype longestName(const QString& folder) {
+    const long nameMax = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return nameMax > 0 ? nameMax : usualNameMax;
+}
+
+QByteArray leftOnCharacter(const QByteArray& text, qsizetype length) {
+    length = std::clamp<qsizetype>(length, 0, text.size());
+    // The bytes 10xxxxxx continue a UTF-8 character: the cut goes before the character they belong to.
+    while (length > 0 && length < text.size() && (static_cast<uchar>(text[length]) & 0xc0) == 0x80)
+        --length;
+    return text.left(length);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -21,3 +22,8 @@ std::optional<QString> reachableEnd(const QString& path);
 // The end of the links of `path` as reachableEnd finds it; a path whose end cannot be reached comes back as
 // given.
 QString endOfLinks(const QString& path);
+// The longest file name, in bytes, that the folder `folder` takes (the system's usual limit where it does not
+// say).
+qsizetype longestName(const QString& folder);
+// The first `length` bytes of the UTF-8 text `text`, fewer where the cut would split a character.
+QByteArray leftOnCharacter(const QByteArray& text, qsizetype length);

@@ -7,6 +7,7 @@
 #include "support/failure_of.h"
 #include "support/fake_ui.h"
 #include "support/xlrd_reader.h"
+#include "xls_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -470,3 +471,130 @@ TEST_F(ReadOnlyTest, WhileNoOneAnswersAnUnchangedSongWritesNothing) {
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(rescue::takeRemembered().isEmpty());
 }
+
+// A song whose name fills nearly all the folder allows: the name of the copy that keeps its changes is
+// shortened before a whole character so that the folder takes it, also past a name that is taken.
+TEST_F(ReadOnlyTest, WhileNoOneAnswersACopyOfALongNamedSongFitsTheFolder) {
+    const auto letters = [](int count) {
+        return QString(count, QChar(u'ř'));
+    };
+    // 250 bytes of "ř" and ".xls": 254 bytes of the 255 the folder takes.
+    const QString song = makeSong((letters(125) + QStringLiteral(".xls")).toUtf8().constData(), true);
+    const QString taken = folder.filePath(letters(115) + QStringLiteral(" (neuložené změny).xls"));
+    QFile takenFile(taken);
+    ASSERT_TRUE(takenFile.open(QIODevice::WriteOnly));
+    takenFile.close();
+    Workbook book = openAndChange(song);
+
+    {
+        const Unattended nobody;
+        book.save();
+    }
+
+    const QString copy = folder.filePath(letters(114) + QStringLiteral(" (neuložené změny 2).xls"));
+    EXPECT_EQ(book.fullName(), copy);
+    EXPECT_EQ(firstCell(copy), QStringLiteral("nová"));
+    EXPECT_EQ(bytesOf(taken), QByteArray());
+    EXPECT_EQ(rescue::takeRemembered(), QStringList{copy});
+}
+
+// A player who never made a song has no songs folder: the component's folder is made, with its parents, for
+// the copy of a song whose own folder is gone.
+TEST_F(RefusedAnyway, WhileNoOneAnswersTheComponentsFolderIsMadeForTheCopy) {
+    ASSERT_TRUE(QDir().mkdir(inner));
+    Workbook made = app->workbooks().add();
+    made.saveAs(song);
+    made.close();
+    const QString songs = path("Dokumenty/Vuvozevad/Tonarka");
+    createApplication().setDefaultFilePath(songs);
+    const Application player = createApplication();
+    Workbook book = player.workbooks().open(song);
+    player.range(QStringLiteral("A1")).setValue(QStringLiteral("nová"));
+    ASSERT_TRUE(QDir(inner).removeRecursively());
+
+    {
+        const Unattended nobody;
+        book.save();
+    }
+    player.quit();
+
+    const QString copy = songs + QStringLiteral("/Polka (neuložené změny).xls");
+    EXPECT_EQ(firstCell(copy), QStringLiteral("nová"));
+    EXPECT_EQ(rescue::takeRemembered(), QStringList{copy});
+}
+
+namespace {
+
+// What another program does to a song's file while the song is open here.
+struct ForeignWrite {
+    const char* name;
+    void (*write)(const QString& song, const QByteArray& bytes);
+};
+
+void PrintTo(const ForeignWrite& write, std::ostream* out) {
+    *out << write.name;
+}
+
+const ForeignWrite foreignWrites[] = {
+    {"another_copy_saves_it",
+     [](const QString& song, const QByteArray& /*bytes*/) {
+         EXPECT_EQ(callXls({QStringLiteral("save"), song, QStringLiteral("cizí")}).ending, Ending::Done);
+     }},
+    {"another_program_writes_into_it",
+     [](const QString& song, const QByteArray& bytes) {
+         QFile file(song);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         file.write(bytes);
+     }},
+};
+
+// A song open here whose file another program wrote since: "cizí" in its A1.
+class ChangedByAnother : public ReadOnlyTest, public ::testing::WithParamInterface<ForeignWrite> {
+protected:
+    // Opens the song, then lets the other program write it; returns the song as the other program left it.
+    QByteArray openThenWriteAnother(const QString& song) {
+        book.emplace(app->workbooks().open(song));
+        Workbook other = app->workbooks().add();
+        app->range(QStringLiteral("A1")).setValue(QStringLiteral("cizí"));
+        other.saveAs(path("jinde.xls"));
+        other.close();
+        GetParam().write(song, bytesOf(path("jinde.xls")));
+        EXPECT_EQ(firstCell(song), QStringLiteral("cizí"));
+        ui.boxes.clear();
+        return bytesOf(song);
+    }
+
+    std::optional<Workbook> book;
+};
+
+} // namespace
+
+TEST_P(ChangedByAnother, AnUnchangedSongIsLeftAsTheOtherProgramWroteIt) {
+    const QString song = makeSong("Polka.xls");
+    const QByteArray theirs = openThenWriteAnother(song);
+
+    EXPECT_FALSE(failureOf([&] { book->save(); }));
+
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_EQ(bytesOf(song), theirs);
+}
+
+TEST_P(ChangedByAnother, ChangesAreRefusedWithTheReasonAndTheOfferOfAnotherName) {
+    const QString song = makeSong("Polka.xls");
+    const QByteArray theirs = openThenWriteAnother(song);
+    app->range(QStringLiteral("A1")).setValue(QStringLiteral("nová"));
+    ui.answers.enqueue(msg::Answer::No);
+
+    const std::optional<Failure> failure = failureOf([&] { book->save(); });
+
+    const QString reason = QStringLiteral("Píseň mezitím změnil jiný program.");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number(), 1004);
+    EXPECT_EQ(failure->description(), reason);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    expectOffer(ui.boxes[0], reason, song);
+    EXPECT_EQ(bytesOf(song), theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ChangedByAnother, ::testing::ValuesIn(foreignWrites),
+                         [](const auto& write) { return std::string(write.param.name); });

@@ -41,6 +41,8 @@ Called callXls(const QStringList& arguments, const Account* account) {
         return {Ending::Failure1004, description};
     case 2:
         return {Ending::OtherFailure, description};
+    case 5:
+        return {Ending::NameTaken, description};
     default:
         return {Ending::Crash, description};
     }

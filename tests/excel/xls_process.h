@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // How an open or a save in a process of its own ended.
-enum class Ending { Done, Failure1004, OtherFailure, Crash };
+enum class Ending { Done, Failure1004, OtherFailure, Crash, NameTaken };
 
 struct Called {
     Ending ending;

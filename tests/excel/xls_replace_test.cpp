@@ -424,19 +424,108 @@ TEST(XlsReplace, SaveKeepsTheSongsUserAttributes) {
     }
 }
 
-// Where the system makes no unnamed files, the save writes a named temporary file of its own; the song
-// keeps its mode and nothing but the song is left in its folder.
-TEST(XlsReplace, SaveWithoutUnnamedFilesLeavesOnlyTheSong) {
+namespace {
+
+// True when this machine lets xls_call run the way `option` asks (a mount namespace without /proc needs a
+// privilege that a container may not have).
+bool machineAllows(const QString& option) {
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("píseň.xls"));
+    xls::save(*songWith("staré"), song);
+    return callXls({option, QStringLiteral("open"), song}).ending == Ending::Done;
+}
+
+// Saves over a song in another process run the way `option` asks: the song takes the new text and keeps its
+// mode, and nothing but the song is left in its folder.
+void expectOnlyTheSongAfterASaveWith(const QString& option) {
     QTemporaryDir dir;
     const QString song = dir.filePath(QStringLiteral("píseň.xls"));
     xls::save(*songWith("staré"), song);
     ASSERT_TRUE(QFile::setPermissions(song, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ReadGroup));
 
-    EXPECT_EQ(saveWith(newText, song, true), std::nullopt);
+    EXPECT_EQ(callXls({option, QStringLiteral("save"), song, newText}).ending, Ending::Done);
 
     EXPECT_EQ(firstCell(song), newText);
     EXPECT_EQ(accessOf(song).mode, 0640u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("píseň.xls")});
+}
+
+} // namespace
+
+// Where the system makes no unnamed files, the save writes a named temporary file of its own.
+TEST(XlsReplace, SaveWithoutUnnamedFilesLeavesOnlyTheSong) {
+    expectOnlyTheSongAfterASaveWith(QStringLiteral("--no-unnamed-files"));
+}
+
+// Where /proc is not mounted an unnamed file can get no name: the save writes a named temporary file.
+TEST(XlsReplace, SaveWhereProcIsNotMountedLeavesOnlyTheSong) {
+    if (!machineAllows(QStringLiteral("--no-proc")))
+        GTEST_SKIP() << "the machine gives no mount namespace without /proc";
+    expectOnlyTheSongAfterASaveWith(QStringLiteral("--no-proc"));
+}
+
+// A new file takes its name only while nothing has it: a file, a link to a file and a link to none keep the
+// name and stay as they are, however the new file is made.
+TEST(XlsReplace, ANewFileNeverTakesANameInUse) {
+    struct NameCase {
+        const char* name;
+        // Puts what has the name "píseň.xls" in the folder, if anything.
+        void (*plant)(const QDir& folder);
+    };
+    const NameCase cases[] = {
+        {"free",
+         [](const QDir&) {
+         }},
+        {"a file",
+         [](const QDir& folder) {
+             xls::save(*songWith("staré"), folder.filePath("píseň.xls"));
+         }},
+        {"a link to a file",
+         [](const QDir& folder) {
+             xls::save(*songWith("staré"), folder.filePath("jiná.xls"));
+             QFile::link(QStringLiteral("jiná.xls"), folder.filePath("píseň.xls"));
+         }},
+        {"a link to none",
+         [](const QDir& folder) {
+             QFile::link(QStringLiteral("nikde.xls"), folder.filePath("píseň.xls"));
+         }},
+    };
+    QStringList options{QString(), QStringLiteral("--no-unnamed-files")};
+    if (machineAllows(QStringLiteral("--no-proc")))
+        options << QStringLiteral("--no-proc");
+    for (const QString& option : options) {
+        for (const NameCase& c : cases) {
+            SCOPED_TRACE(c.name + (" " + option.toStdString()));
+            QTemporaryDir dir;
+            const QDir folder(dir.path());
+            c.plant(folder);
+            const auto entries = [&folder] {
+                std::vector<std::pair<QString, QByteArray>> found;
+                for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                                   QDir::NoDotAndDotDot | QDir::System))
+                    found.emplace_back(entry.fileName(), entry.isSymLink() ? entry.symLinkTarget().toUtf8()
+                                                                           : contents(entry.filePath()));
+                return found;
+            };
+            const auto before = entries();
+            QStringList call{QStringLiteral("save-new"), folder.filePath(QStringLiteral("píseň.xls")),
+                             newText};
+            if (!option.isEmpty())
+                call.prepend(option);
+
+            const Called ended = callXls(call);
+
+            if (before.empty()) {
+                EXPECT_EQ(ended.ending, Ending::Done);
+                EXPECT_EQ(firstCell(folder.filePath(QStringLiteral("píseň.xls"))), newText);
+                EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                          QStringList{QStringLiteral("píseň.xls")});
+            } else {
+                EXPECT_EQ(ended.ending, Ending::NameTaken);
+                EXPECT_EQ(entries(), before);
+            }
+        }
+    }
 }

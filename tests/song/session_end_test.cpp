@@ -1,4 +1,5 @@
 #include "excel/application.h"
+#include "excel/format/xls_file.h"
 #include "excel/instance.h"
 #include "excel/lock_file.h"
 #include "support/xlrd_reader.h"
@@ -23,12 +24,15 @@ QByteArray bytesOf(const QString& path) {
 // How long one step of the program in its own process may take on a busy machine.
 constexpr int patienceMs = 60000;
 
-// Writes a song of one grip to `path` through a component of the test's own.
-void writeSong(const QString& path) {
+// Writes a song of one grip to `path` through a component of the test's own; with `rows`, its third sheet
+// holds that many rows of 26 cells.
+void writeSong(const QString& path, int rows = 0) {
     const excel::Application app(std::make_shared<excel::Instance>());
     const excel::Workbook book = app.workbooks().add();
     app.activeSheet().setName(QStringLiteral("Varimon XII"));
     app.range(QStringLiteral("B1")).setValue(QStringLiteral("c1,"));
+    if (rows > 0)
+        app.sheets().item(3).range(QStringLiteral("A1:Z%1").arg(rows)).setValue(QStringLiteral("tón"));
     book.saveAs(path);
     app.quit();
 }
@@ -38,7 +42,7 @@ void writeSong(const QString& path) {
 class ProgramProcess : public ::testing::Test {
 protected:
     ~ProgramProcess() override {
-        for (QProcess* process : {&program, &display}) {
+        for (QProcess* process : {&program, &second, &display}) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
                 process->waitForFinished(patienceMs);
@@ -46,25 +50,30 @@ protected:
         }
     }
 
-    // Starts the program with `environment` and waits until it begins to open the song.
-    void startOpening(QProcessEnvironment environment) {
+    // Starts the program in `copy` with `environment` (and program_run's `options`) and waits until it begins
+    // to open the song.
+    void startOpening(QProcessEnvironment environment, QProcess& copy, const QStringList& options = {}) {
         if (!QFileInfo::exists(song))
             writeSong(song);
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/program_run"), {song});
-        ASSERT_TRUE(program.waitForStarted(patienceMs));
-        ASSERT_EQ(nextLine(), "opening");
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationDirPath() + QStringLiteral("/program_run"),
+                   options + QStringList{song});
+        ASSERT_TRUE(copy.waitForStarted(patienceMs));
+        ASSERT_EQ(nextLine(copy), "opening");
     }
+    void startOpening(QProcessEnvironment environment) { startOpening(std::move(environment), program); }
 
-    // Starts the program with `environment` and waits until it has opened the song and recorded the cell.
-    void start(QProcessEnvironment environment) {
-        ASSERT_NO_FATAL_FAILURE(startOpening(std::move(environment)));
-        ASSERT_EQ(nextLine(), "ready");
+    // Starts the program in `copy` with `environment` (and program_run's `options`) and waits until it has
+    // opened the song and recorded the cell.
+    void start(QProcessEnvironment environment, QProcess& copy, const QStringList& options = {}) {
+        ASSERT_NO_FATAL_FAILURE(startOpening(std::move(environment), copy, options));
+        ASSERT_EQ(nextLine(copy), "ready");
         ASSERT_TRUE(QFileInfo::exists(excel::LockFile::pathFor(song)));
     }
+    void start(QProcessEnvironment environment) { start(std::move(environment), program); }
 
     // Starts the program on a display of its own (Xvfb), as on a desktop.
     void startOnDisplay() {
@@ -79,21 +88,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start(environment));
     }
 
-    // Waits until the program ends, which it does without anyone answering a box.
-    void expectEnd(int exitCode) {
-        ASSERT_TRUE(program.waitForFinished(patienceMs)) << "the program waits";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), exitCode);
+    // Waits until the program in `copy` ends, which it does without anyone answering a box.
+    static void expectEnd(int exitCode, QProcess& copy) {
+        ASSERT_TRUE(copy.waitForFinished(patienceMs)) << "the program waits";
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), exitCode);
     }
+    void expectEnd(int exitCode) { expectEnd(exitCode, program); }
 
-    // The next line the program writes to its standard output.
-    QByteArray nextLine() {
-        while (!program.canReadLine()) {
-            if (!program.waitForReadyRead(patienceMs))
+    // The next line the program in `copy` writes to its standard output.
+    static QByteArray nextLine(QProcess& copy) {
+        while (!copy.canReadLine()) {
+            if (!copy.waitForReadyRead(patienceMs))
                 return "(nothing)";
         }
-        return program.readLine().trimmed();
+        return copy.readLine().trimmed();
     }
+    QByteArray nextLine() { return nextLine(program); }
 
     // Expects the song saved with the recorded cell and no longer in use.
     void expectSongSaved() const {
@@ -115,6 +126,8 @@ protected:
     QTemporaryDir home;
     const QString song = home.filePath(QStringLiteral("píseň.xls"));
     QProcess program;
+    // A second copy of the program, for tests of two.
+    QProcess second;
     QProcess display;
 };
 
@@ -250,6 +263,40 @@ TEST_F(ProgramProcess, ASignalWhileTheInUseQuestionIsOpenWritesNothing) {
     EXPECT_EQ(bytesOf(lock.fileName()), otherLock);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_TRUE(rememberedCopies().isEmpty());
+}
+
+// Two copies of the program with one song open, the second read-only, end at once (a logout) while the song's
+// file takes no change: each keeps its changes in a copy of its own and both copies are remembered. The song
+// is large, so that the two saves overlap.
+TEST_F(ProgramProcess, TwoCopiesEndedAtOnceKeepTheirChangesInCopiesOfTheirOwn) {
+    EXPECT_TRUE(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+    writeSong(song, 5000);
+    ASSERT_NO_FATAL_FAILURE(start(QProcessEnvironment::systemEnvironment()));
+    ASSERT_NO_FATAL_FAILURE(
+        start(QProcessEnvironment::systemEnvironment(), second, {QStringLiteral("--read-only")}));
+    ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
+    const QByteArray before = bytesOf(song);
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+
+    expectEnd(0);
+    expectEnd(0, second);
+    EXPECT_EQ(bytesOf(song), before);
+    const QStringList copies{home.filePath(QStringLiteral("píseň (neuložené změny 2).xls")),
+                             home.filePath(QStringLiteral("píseň (neuložené změny).xls"))};
+    for (const QString& copy : copies) {
+        SCOPED_TRACE(copy.toStdString());
+        // Read by the program's own reader: the song is too large to be read quickly by another.
+        std::unique_ptr<excel::Book> kept;
+        ASSERT_NO_THROW(kept = excel::xls::load(copy));
+        EXPECT_EQ(kept->sheet(0).value(20, 2).toText(), QStringLiteral("zapsáno"));
+        EXPECT_EQ(kept->sheet(2).value(5000, 26).toText(), QStringLiteral("tón"));
+        EXPECT_FALSE(QFileInfo::exists(excel::LockFile::pathFor(copy)));
+    }
+    QStringList remembered = rememberedCopies();
+    remembered.sort();
+    EXPECT_EQ(remembered, copies);
 }
 
 } // namespace

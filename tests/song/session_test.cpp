@@ -341,19 +341,42 @@ public:
     }
 };
 
-// "Konec písničky" with a song that its file cannot take.
-static void endSong(Form1& f) {
-    f.cmdEndEdit.click();
+// A road that saves the song: "Konec písničky", a sheet change or closing the main window.
+struct SavingRoad {
+    const char* name;
+    void (*run)(Form1&);
+};
+
+static void PrintTo(const SavingRoad& road, std::ostream* out) {
+    *out << road.name;
 }
 
-// What is open when the signal comes: the offer of another name, or the save dialog after its "Ano".
-class SignalWhileASaveIsRefused : public SignalRun, public ::testing::WithParamInterface<bool> {};
+const SavingRoad savingRoads[] = {
+    {"end_of_song",
+     [](Form1& f) {
+         f.cmdEndEdit.click();
+     }},
+    {"sheet_change",
+     [](Form1& f) {
+         f.Combo1.choose(1);
+     }},
+    {"closing_the_program",
+     [](Form1& f) {
+         f.close();
+     }},
+};
+
+// A road that cannot save the song to its file, and what is open when the signal comes: the offer of another
+// name, or the save dialog after its "Ano".
+class SignalWhileASaveIsRefused : public SignalRun,
+                                  public ::testing::WithParamInterface<std::tuple<SavingRoad, bool>> {};
 
 TEST_P(SignalWhileASaveIsRefused, KeepsTheChangesUnderAFreeNameAndWaitsForNoAnswer) {
     startWithSong();
     ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
     AnoToEveryBox ano;
-    endBySignalWhile(endSong, GetParam() ? &ano : nullptr);
+    const auto [road, dialog] = GetParam();
+    endBySignalWhile(road.run, dialog ? &ano : nullptr);
     EXPECT_TRUE(cellsOf(song).empty());
     const QString copy = songsFolder::path() + QStringLiteral("/Signál (neuložené změny).xls");
     EXPECT_EQ(cellsOf(copy), std::vector<QString>{"c1,"});
@@ -362,6 +385,9 @@ TEST_P(SignalWhileASaveIsRefused, KeepsTheChangesUnderAFreeNameAndWaitsForNoAnsw
                     .isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Open, SignalWhileASaveIsRefused, ::testing::Bool(), [](const auto& dialog) {
-    return std::string(dialog.param ? "the_save_dialog" : "the_offer");
-});
+INSTANTIATE_TEST_SUITE_P(Open, SignalWhileASaveIsRefused,
+                         ::testing::Combine(::testing::ValuesIn(savingRoads), ::testing::Bool()),
+                         [](const auto& open) {
+                             return std::string(std::get<0>(open.param).name) +
+                                    (std::get<1>(open.param) ? "_the_save_dialog" : "_the_offer");
+                         });

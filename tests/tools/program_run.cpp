@@ -9,21 +9,31 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
-// The program's own boxes, with the open-file box answered by the song to open.
+// The program's own boxes, with the open-file box answered by the song to open and, with `readOnly`, the
+// question whether to open a song in use read-only answered "Ano".
 class OpeningUi : public QtUiServices {
 public:
-    explicit OpeningUi(QString song) : song_(std::move(song)) {}
+    OpeningUi(QString song, bool readOnly) : song_(std::move(song)), readOnly_(readOnly) {}
 
     std::optional<QString> openFileName(const QString& /*filter*/, const QString& /*title*/,
                                         const QString& /*folder*/) override {
         return song_;
     }
 
+    msg::Answer msgBox(const QString& text, msg::Buttons buttons, msg::Icon icon, const QString& title,
+                       msg::Default defaultButton) override {
+        if (readOnly_ && title == QStringLiteral("Píseň je používána."))
+            return msg::Answer::Yes;
+        return QtUiServices::msgBox(text, buttons, icon, title, defaultButton);
+    }
+
 private:
     QString song_;
+    bool readOnly_;
 };
 
 void say(const char* line) {
@@ -35,15 +45,17 @@ void say(const char* line) {
 
 // The program run as its executable runs it, for tests that end it from outside: once its main window is up,
 // "opening" is written to the standard output and the song given as the argument is opened through the open
-// command (its boxes are the program's own, shown until someone answers them); once it is open a cell is
-// recorded into it and "ready" is written. The program then runs until it ends; the exit status is its own.
+// command (its boxes are the program's own, shown until someone answers them, but for the question whether to
+// open a song in use read-only, answered "Ano" with --read-only); once it is open a cell is recorded into it
+// and "ready" is written. The program then runs until it ends; the exit status is its own.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("Usage: program_run <song.xls>\n", stderr);
+    const bool readOnly = argc == 3 && argv[1] == std::string_view("--read-only");
+    if (argc != 2 && !readOnly) {
+        std::fputs("Usage: program_run [--read-only] <song.xls>\n", stderr);
         return 2;
     }
-    OpeningUi ui(QString::fromLocal8Bit(argv[1]));
+    OpeningUi ui(QString::fromLocal8Bit(argv[argc - 1]), readOnly);
     setUi(&ui);
     QTimer openSong;
     openSong.setInterval(10);

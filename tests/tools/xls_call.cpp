@@ -1,16 +1,21 @@
 // Opens or saves a workbook in a process of its own, for tests that limit that process or run it as
 // another user, or that need another copy of the program beside them:
-//   xls_call [--memory MB] [--no-unnamed-files] open PATH        reads the workbook at PATH
-//   xls_call [--memory MB] [--no-unnamed-files] save PATH TEXT   reads it, writes TEXT into A1 of its first
-//                                                                 sheet and saves it
+//   xls_call [--memory MB] [--no-unnamed-files] [--no-proc] open PATH        reads the workbook at PATH
+//   xls_call [--memory MB] [--no-unnamed-files] [--no-proc] save PATH TEXT   reads it, writes TEXT into A1 of
+//                                                                             its first sheet and saves it
+//   xls_call [--no-unnamed-files] [--no-proc] save-new PATH TEXT   writes a new workbook with TEXT in A1 of
+//   its
+//                                                                  first sheet to PATH, never over a file or
+//                                                                  link
 //   xls_call hold PATH      marks the workbook at PATH in use as the program does while it has it open,
 //                           writes the line "held" and keeps the mark until its standard input ends
 //   xls_call holder PATH    writes who marks that workbook in use: the user, the time and "ours" or "other"
 //                           on lines of their own; nothing when no one does
 // --memory lets the address space grow by MB megabytes past what the process takes right before the call.
 // --no-unnamed-files makes the system refuse unnamed files (O_TMPFILE) as a filesystem without them does.
+// --no-proc runs the call where /proc is not mounted (a mount namespace of its own).
 // Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure, 3 anything
-// else thrown, 4 wrong arguments or a filter the system refuses.
+// else thrown, 4 wrong arguments or a filter or namespace the system refuses, 5 a name that a file has.
 #include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
 
@@ -24,6 +29,8 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -75,6 +82,12 @@ bool refuseUnnamedFiles() {
            ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
 }
 
+// Runs the rest of the process in a mount namespace of its own without /proc; false when the system refuses.
+bool withoutProc() {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::umount2("/proc", MNT_DETACH) == 0;
+}
+
 // Runs the call the arguments name; the exit status as the usage above says.
 int call(QStringList arguments) {
     std::optional<rlim_t> growth;
@@ -84,6 +97,11 @@ int call(QStringList arguments) {
     }
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("--no-unnamed-files")) {
         if (!refuseUnnamedFiles())
+            return 4;
+        arguments.remove(0);
+    }
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("--no-proc")) {
+        if (!withoutProc())
             return 4;
         arguments.remove(0);
     }
@@ -98,6 +116,11 @@ int call(QStringList arguments) {
         limitMemory(growth);
         excel::xls::save(*book, arguments[1]);
         return 0;
+    }
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("save-new")) {
+        excel::Book book(QStringLiteral("nový.xls"));
+        book.insertSheet(0, QStringLiteral("List1")).setValue(1, 1, arguments[2]);
+        return excel::xls::saveNew(book, arguments[1]) ? 0 : 5;
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("hold")) {
         const excel::LockFile lock(arguments[1]);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "excel/format/file_stamp.h"
 #include "excel/format/kept_records.h"
 #include "excel/format/sheet.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace excel {
@@ -43,6 +45,10 @@ public:
     bool isModified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 
+    // Its file as it was when last read or written here; nothing for a workbook never read or saved.
+    const std::optional<files::FileStamp>& fileStamp() const { return fileStamp_; }
+    void setFileStamp(std::optional<files::FileStamp> stamp) { fileStamp_ = stamp; }
+
     // True when it was opened read-only: its own file is not written.
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -59,6 +65,7 @@ private:
     int activeIndex_ = 0;
     bool modified_ = false;
     bool readOnly_ = false;
+    std::optional<files::FileStamp> fileStamp_;
     std::shared_ptr<const KeptBook> kept_;
 };
 

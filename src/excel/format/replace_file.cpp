@@ -13,6 +13,7 @@
 #include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace excel::files {
 
@@ -24,8 +25,6 @@ constexpr qsizetype randomLength = 6;
 constexpr char temporarySuffix[] = ".tmp";
 // The most temporary names tried before a save gives up.
 constexpr int nameTries = 100;
-// The longest file name where the folder does not say: the system's usual limit.
-constexpr long usualNameMax = 255;
 
 // The mode of a file that replaces none: rw-r--r--.
 constexpr mode_t newFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
@@ -39,6 +38,11 @@ constexpr char userNamespace[] = "user.";
 // The refusal of `step` with the error that the system call just set.
 Refusal refusedAt(Step step) {
     return {step, errno};
+}
+
+// The outcome of a write that `refusal` stopped.
+Outcome refused(Refusal refusal) {
+    return {refusal, {}};
 }
 
 // Why the end of the links of `path` cannot be reached: the folder that it names cannot be (a link in its
@@ -64,16 +68,12 @@ bool isAppendOnly(const QByteArray& path) {
 
 // A temporary name after the file `fileName`; its part from `fileName` is cut before a whole character where
 // the whole would take more than `nameMax` bytes.
-QByteArray temporaryName(const QByteArray& fileName, long nameMax) {
+QByteArray temporaryName(const QByteArray& fileName, qsizetype nameMax) {
     QByteArray random(randomLength, Qt::Uninitialized);
     for (char& character : random)
         character = randomCharacters[QRandomGenerator::global()->bounded(int(sizeof randomCharacters) - 1)];
     const QByteArray tail = '.' + random + temporarySuffix;
-    qsizetype length = std::clamp<qsizetype>(nameMax - 1 - tail.size(), 0, fileName.size());
-    // The bytes 10xxxxxx continue a UTF-8 character: the cut goes before the character they belong to.
-    while (length > 0 && length < fileName.size() && (static_cast<uchar>(fileName[length]) & 0xc0) == 0x80)
-        --length;
-    return '.' + fileName.left(length) + tail;
+    return '.' + leftOnCharacter(fileName, nameMax - 1 - tail.size()) + tail;
 }
 
 // Writes all of `bytes` to the open file `file`; false, with errno set, when the system takes no more.
@@ -177,8 +177,15 @@ public:
     // Makes the file, open for writing, for its owner only.
     bool create() {
         descriptor_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, privateMode);
-        if (descriptor_ >= 0 || !makesNoUnnamedFiles(errno))
-            return descriptor_ >= 0;
+        if (descriptor_ >= 0) {
+            // An unnamed file is named through /proc; where that is not mounted it would never get a name.
+            struct stat self {};
+            if (::lstat(self_().constData(), &self) == 0)
+                return true;
+            ::close(std::exchange(descriptor_, -1));
+        } else if (!makesNoUnnamedFiles(errno)) {
+            return false;
+        }
         name_ = underFreeName([this](const char* name) {
             descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateMode);
             return descriptor_ >= 0;
@@ -190,10 +197,7 @@ public:
     bool name() {
         if (!name_.isEmpty())
             return true;
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
-        name_ = underFreeName([&self](const char* name) {
-            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
-        });
+        name_ = underFreeName([this](const char* name) { return linkTo(name); });
         return !name_.isEmpty();
     }
 
@@ -205,14 +209,36 @@ public:
         return true;
     }
 
+    // Gives the file the name `target`, which no file or link may have (errno EEXIST when one has).
+    bool placeNew(const QByteArray& target) {
+        if (name_.isEmpty())
+            return linkTo(target.constData());
+        if (::renameat2(AT_FDCWD, name_.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+            name_.clear();
+            return true;
+        }
+        // A filesystem that renames only over a name still links without replacing; the temporary name goes.
+        return errno == EINVAL && ::link(name_.constData(), target.constData()) == 0;
+    }
+
+    // What the file is now.
+    std::optional<FileStamp> stamp() const { return stampOf(descriptor_); }
+
 private:
+    // The name under which the system shows the unnamed file.
+    QByteArray self_() const { return "/proc/self/fd/" + QByteArray::number(descriptor_); }
+
+    // Links the unnamed file under `name`.
+    bool linkTo(const char* name) const {
+        return ::linkat(AT_FDCWD, self_().constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+    }
+
     // The path of a temporary name in the folder that `take` took: a call on the path that is false, with
     // errno EEXIST, for a name that a file has. Empty when `take` fails otherwise or every name tried is had.
     template <typename Take> QByteArray underFreeName(Take take) const {
-        const long nameMax = ::pathconf(folder_.constData(), _PC_NAME_MAX);
+        const qsizetype nameMax = longestName(QFile::decodeName(folder_));
         for (int tries = 0; tries < nameTries; ++tries) {
-            const QByteArray path =
-                folder_ + '/' + temporaryName(fileName_, nameMax > 0 ? nameMax : usualNameMax);
+            const QByteArray path = folder_ + '/' + temporaryName(fileName_, nameMax);
             if (take(path.constData()))
                 return path;
             if (errno != EEXIST)
@@ -228,34 +254,58 @@ private:
     QByteArray name_;
 };
 
+// Makes the new file and writes into it `bytes`, with the access and user attributes of the file `old` (the
+// mode of a new file where there is none), flushed to disk; why not when the system refuses.
+std::optional<Refusal> fill(NewFile& file, QByteArrayView bytes, const QByteArray& old) {
+    if (!file.create())
+        return refusedAt(Step::Create);
+    if (!writeAll(file.descriptor(), bytes))
+        return refusedAt(Step::Write);
+    // User attributes go first: a user sets them only while the mode lets him write the file.
+    takeUserAttributes(file.descriptor(), old);
+    if (!takeAccess(file.descriptor(), old) || ::fsync(file.descriptor()) != 0)
+        return refusedAt(Step::Write);
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<Refusal> replaceFile(const QString& path, QByteArrayView bytes) {
+Outcome replaceFile(const QString& path, QByteArrayView bytes, const std::optional<FileStamp>& known) {
     const std::optional<QString> end = reachableEnd(path);
     if (!end)
-        return unreachable(path);
+        return refused(unreachable(path));
     const QFileInfo target(*end);
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     // An append-only folder or file refuses the rename; asked first, as an append-only folder would keep the
     // new file's name for good.
     if (isAppendOnly(folder) || isAppendOnly(targetName))
-        return Refusal{Step::Replace, EPERM};
+        return refused(Refusal{Step::Replace, EPERM});
     NewFile file(folder, QFile::encodeName(target.fileName()));
-    if (!file.create())
-        return refusedAt(Step::Create);
-    if (!writeAll(file.descriptor(), bytes))
-        return refusedAt(Step::Write);
-    // User attributes go first: a user sets them only while the mode lets him write the file.
-    takeUserAttributes(file.descriptor(), targetName);
-    if (!takeAccess(file.descriptor(), targetName) || ::fsync(file.descriptor()) != 0)
-        return refusedAt(Step::Write);
+    if (std::optional<Refusal> refusal = fill(file, bytes, targetName))
+        return refused(*refusal);
+    // Asked as late as can be: what another program wrote until now is not written over.
+    if (known && stampOf(targetName).value_or(*known) != *known)
+        return refused(Refusal{Step::Changed, 0});
     if (!file.name())
-        return refusedAt(Step::Create);
+        return refused(refusedAt(Step::Create));
     if (!file.replace(targetName))
-        return refusedAt(Step::Replace);
+        return refused(refusedAt(Step::Replace));
     syncFolder(folder);
-    return std::nullopt;
+    return {std::nullopt, file.stamp().value_or(FileStamp{})};
+}
+
+Outcome createFile(const QString& path, QByteArrayView bytes) {
+    const QFileInfo target(path);
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    NewFile file(folder, QFile::encodeName(target.fileName()));
+    if (std::optional<Refusal> refusal = fill(file, bytes, {}))
+        return refused(*refusal);
+    if (!file.placeNew(targetName))
+        return refused(refusedAt(Step::Create));
+    syncFolder(folder);
+    return {std::nullopt, file.stamp().value_or(FileStamp{})};
 }
 
 bool isWriteProtected(const QString& path) {

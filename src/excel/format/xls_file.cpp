@@ -66,23 +66,40 @@ std::unique_ptr<Book> load(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             refuse(QStringLiteral("Soubor nelze otevřít."));
+        const std::optional<files::FileStamp> stamp = files::stampOf(file.handle());
         const QByteArray bytes = file.readAll();
         auto book = decode(bytes, QFileInfo(path).fileName());
         book->setPath(QFileInfo(path).absoluteFilePath());
+        book->setFileStamp(stamp);
         return book;
     });
 }
 
-void save(const Book& book, const QString& path) {
+files::FileStamp save(const Book& book, const QString& path, const std::optional<files::FileStamp>& known) {
     if (files::isWriteProtected(path))
         refuse(QStringLiteral("Soubor je chráněn proti zápisu."));
-    withinMemory([&] {
-        if (const std::optional<files::Refusal> refusal = files::replaceFile(path, encode(book)))
-            refuse(refusalReason(*refusal));
+    return withinMemory([&] {
+        const files::Outcome outcome = files::replaceFile(path, encode(book), known);
+        if (outcome.refusal)
+            refuse(refusalReason(*outcome.refusal));
+        return outcome.written;
+    });
+}
+
+std::optional<files::FileStamp> saveNew(const Book& book, const QString& path) {
+    return withinMemory([&]() -> std::optional<files::FileStamp> {
+        const files::Outcome outcome = files::createFile(path, encode(book));
+        if (!outcome.refusal)
+            return outcome.written;
+        if (outcome.refusal->error == EEXIST)
+            return std::nullopt;
+        refuse(refusalReason(*outcome.refusal));
     });
 }
 
 QString refusalReason(const files::Refusal& refusal) {
+    if (refusal.step == files::Step::Changed)
+        return QStringLiteral("Píseň mezitím změnil jiný program.");
     if (refusal.step == files::Step::Link || refusal.error == ELOOP)
         return QStringLiteral("Odkaz na píseň nevede k žádnému souboru.");
     switch (refusal.error) {

@@ -19,8 +19,13 @@ QByteArray encode(const Book& book);
 // Reads the workbook of the file at `path`; its name is the file name.
 std::unique_ptr<Book> load(const QString& path);
 // Saves `book` to `path` through a new file in the same folder put in the old file's place, which stays as it
-// was when the save fails; a file the user may not write is refused. The failure says why in words.
-void save(const Book& book, const QString& path);
+// was when the save fails; a file the user may not write is refused, and so is, with `known`, a file that is
+// no longer as `known` has it. The failure says why in words. The stamp of the file written.
+files::FileStamp save(const Book& book, const QString& path,
+                      const std::optional<files::FileStamp>& known = {});
+// Saves `book` to a new file at `path`; nothing when a file or a link has that name, which is never replaced.
+// The failure says why in words.
+std::optional<files::FileStamp> saveNew(const Book& book, const QString& path);
 // The words that tell the player why the system refused a save.
 QString refusalReason(const files::Refusal& refusal);
 
