@@ -179,8 +179,8 @@ public:
         descriptor_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, privateMode);
         if (descriptor_ >= 0) {
             // An unnamed file is named through /proc; where that is not mounted it would never get a name.
-            struct stat self {};
-            if (::lstat(self_().constData(), &self) == 0)
+            struct stat shown {};
+            if (::lstat(procPath().constData(), &shown) == 0)
                 return true;
             ::close(std::exchange(descriptor_, -1));
         } else if (!makesNoUnnamedFiles(errno)) {
@@ -226,11 +226,11 @@ public:
 
 private:
     // The name under which the system shows the unnamed file.
-    QByteArray self_() const { return "/proc/self/fd/" + QByteArray::number(descriptor_); }
+    QByteArray procPath() const { return "/proc/self/fd/" + QByteArray::number(descriptor_); }
 
     // Links the unnamed file under `name`.
     bool linkTo(const char* name) const {
-        return ::linkat(AT_FDCWD, self_().constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+        return ::linkat(AT_FDCWD, procPath().constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
     }
 
     // The path of a temporary name in the folder that `take` took: a call on the path that is false, with
