@@ -71,6 +71,13 @@ bool isOurs(const QStringList& entry, const Owner& owner) {
     return isLockEntry(entry) && entry[1] == owner.user && entry[2] == owner.host && entry[4] == owner.url;
 }
 
+// True when a lock file holding `content` that no running program holds may be taken over: a line of ours, or
+// one that is not of the lock's form (a new lock left by a copy killed before its line went in).
+bool isTakeable(const QByteArray& content, const Owner& owner) {
+    const QStringList entry = fields(content);
+    return !isLockEntry(entry) || isOurs(entry, owner);
+}
+
 // A file descriptor, closed when it goes.
 class Descriptor {
 public:
@@ -124,7 +131,7 @@ bool isHeld(int file) {
 }
 
 // Takes the advisory lock that shows other copies the file held, for as long as `file` stays open; false when
-// another holds it or the file system keeps no locks.
+// another holds it or the file system keeps no locks (errno tells which).
 bool takeLock(int file) {
     struct flock whole {};
     whole.l_type = F_WRLCK;
@@ -155,29 +162,32 @@ void removeNamed(int folder, const QByteArray& name, int file) {
 
 // Creates the lock file `name` in `folder` holding `line`, unless a file of that name exists; none when it is
 // not created. Its advisory lock is taken before the line goes in, so whoever reads the line finds it held
-// (where the file system keeps no locks, the line still marks the workbook for other programs).
+// (where the file system keeps no locks, the line still marks the workbook for other programs). None, and the
+// file left as it is, when another copy took the new empty file over before it was locked.
 Descriptor create(int folder, const QByteArray& name, const QByteArray& line) {
     Descriptor file(::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file)
         return file;
-    takeLock(file.get());
+    if (!takeLock(file.get()) && (errno == EAGAIN || errno == EACCES))
+        return Descriptor(-1);
     if (rewrite(file.get(), line))
         return file;
     removeNamed(folder, name, file.get());
     return Descriptor(-1);
 }
 
-// Takes over the lock file `name` in `folder` when it holds a line of ours that no running copy holds (one
-// left by a copy that was killed), writing `line` into that very file: it is never removed, so no lock that
-// another copy makes meanwhile is lost. None when it is not taken over.
+// Takes over the lock file `name` in `folder` when no running program holds it and it holds a line of ours or
+// none of the lock's form (one left by a copy that was killed), writing `line` into that very file: it is
+// never removed, so no lock that another copy makes meanwhile is lost. None when it is not taken over.
 Descriptor takeOver(int folder, const QByteArray& name, const QByteArray& line, const Owner& owner) {
     struct stat status {};
     Descriptor file = openLock(folder, name, O_RDWR | O_NOFOLLOW, status);
-    const auto holdsOurs = [&] {
-        return isOurs(fields(contents(file.get())), owner);
+    const auto takeable = [&] {
+        return isTakeable(contents(file.get()), owner);
     };
-    // An empty file is left unlocked: it may be another copy's new lock before that copy locks it.
-    if (!file || !holdsOurs() || !takeLock(file.get()) || !holdsOurs() ||
+    // A new empty lock that its creator has not locked yet is taken over too: the creator then finds it held
+    // and leaves it alone.
+    if (!file || !takeable() || !takeLock(file.get()) || !takeable() ||
         !stillNamed(folder, name, file.get()) || !rewrite(file.get(), line))
         return Descriptor(-1);
     return file;
@@ -243,8 +253,14 @@ std::optional<LockHolder> LockFile::holder(const QString& workbookPath) {
         return std::nullopt;
     }
     const QStringList entry = fields(contents(file.get()));
-    if (!isLockEntry(entry))
-        return std::nullopt;
+    if (!isLockEntry(entry)) {
+        // A lock that a running program holds marks the workbook whatever it says, even before its line goes
+        // in.
+        if (!isHeld(file.get()))
+            return std::nullopt;
+        ::fstat(file.get(), &status);
+        return unreadableHolder(status);
+    }
     return LockHolder{entry[0].isEmpty() ? entry[1] : entry[0], entry[3],
                       isOurs(entry, self()) && !isHeld(file.get())};
 }

@@ -22,7 +22,8 @@ struct LockHolder {
 // ",<user>,<host>,<dd.mm.yyyy hh:mm>,<home folder URL>;". The copy of the program that marks it keeps an
 // advisory lock on the lock file for as long as it has the workbook open, so another copy (or another
 // component of this one) finds the workbook in use. A lock that another program or a running copy holds is
-// left alone; one of ours that no running copy holds (left by a copy that was killed) is taken over.
+// left alone, whatever it says; one that no running program holds and that holds a line of ours or none of
+// the lock's form (left by a copy that was killed) is taken over.
 class LockFile {
 public:
     explicit LockFile(const QString& workbookPath);
@@ -37,8 +38,9 @@ public:
     bool marks() const { return file_ >= 0; }
     // The lock file that marks that workbook in use.
     static QString pathFor(const QString& workbookPath);
-    // Who holds the workbook's lock file; none when it has none or its line is not of the lock's form. A lock
-    // file that may not be read is held by its owner since its last change.
+    // Who holds the workbook's lock file; none when it has none, or when no running program holds it and its
+    // line is not of the lock's form. A lock file that may not be read, or that a running program holds
+    // without a line of the lock's form, is held by its owner since its last change.
     static std::optional<LockHolder> holder(const QString& workbookPath);
 
 private:

@@ -82,11 +82,13 @@ std::string inUseBy(const QString& user, const QString& time) {
 // Long enough for any step of another copy of the program.
 constexpr int stepMilliseconds = 120'000;
 
-// Another copy of the program, in a process of its own, that has the song open until it ends or is killed.
+// Another copy of the program, in a process of its own, that has the song open until it ends or is killed;
+// with `call` "hold-lock-file" it holds the song's lock file without writing into it.
 class OtherCopy {
 public:
-    explicit OtherCopy(const QString& song, const Account* account = nullptr) {
-        startXls(process_, {QStringLiteral("hold"), song}, account);
+    explicit OtherCopy(const QString& song, const Account* account = nullptr,
+                       const QString& call = QStringLiteral("hold")) {
+        startXls(process_, {call, song}, account);
         while (!process_.canReadLine() && process_.waitForReadyRead(stepMilliseconds)) {
         }
         EXPECT_EQ(process_.readLine(), "held\n");
@@ -339,6 +341,74 @@ TEST_F(LockFileTest, AnotherUsersLockThatMayNotBeReadMarksTheSongInUse) {
         EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
         EXPECT_EQ(fileText(lock), line);
         QFile::remove(lock);
+    }
+}
+
+TEST_F(LockFileTest, ALockFileThatARunningCopyHoldsIsInUseWhateverItSays) {
+    const QByteArray lockName = QFile::encodeName(lock);
+    // The lock file's owner is named; another user's when a privileged user can give it one.
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const QString owner = nobody ? QStringLiteral("nobody") : userName();
+    const QDateTime changed(QDate(2021, 4, 3), QTime(8, 15, 42));
+    const timespec times[2] = {{changed.toSecsSinceEpoch(), 0}, {changed.toSecsSinceEpoch(), 0}};
+    const std::pair<const char*, QString> contents[] = {
+        {"empty, as a new lock before its line goes in", QString()},
+        {"not of the lock's form", QStringLiteral("no lock")},
+    };
+    for (const auto& [name, content] : contents) {
+        SCOPED_TRACE(name);
+        writeFile(lock, content);
+        if (nobody) {
+            ASSERT_EQ(::chown(lockName.constData(), nobody->pw_uid, gid_t(-1)), 0);
+        }
+        ASSERT_EQ(::chmod(lockName.constData(), 0666), 0);
+        OtherCopy holding(song, nullptr, QStringLiteral("hold-lock-file"));
+        ASSERT_EQ(::utimensat(AT_FDCWD, lockName.constData(), times, 0), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(lockName.constData(), &before), 0);
+
+        const std::optional<LockHolder> holder = LockFile::holder(song);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->user, owner);
+        EXPECT_EQ(holder->time, QStringLiteral("03.04.2021 08:15"));
+        EXPECT_FALSE(holder->ours);
+        EXPECT_EQ(holderSeenBy(song), inUseBy(owner, QStringLiteral("03.04.2021 08:15")));
+        {
+            const LockFile mark(song);
+            EXPECT_FALSE(mark.marks());
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(lockName.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(fileText(lock), content);
+        holding.end();
+        QFile::remove(lock);
+    }
+}
+
+TEST_F(LockFileTest, ALockFileThatSaysNothingAndNoOneHoldsIsTakenOver) {
+    const std::pair<const char*, QString> contents[] = {
+        {"empty, left by a copy killed before its line went in", QString()},
+        {"not of the lock's form", QStringLiteral("no lock")},
+    };
+    for (const auto& [name, content] : contents) {
+        SCOPED_TRACE(name);
+        writeFile(lock, content);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &before), 0);
+        EXPECT_FALSE(LockFile::holder(song));
+        {
+            const LockFile mark(song);
+            EXPECT_TRUE(mark.marks());
+            const QString time = ownLockTime(lock);
+            ASSERT_FALSE(time.isEmpty()) << fileText(lock).toStdString();
+            struct stat after {};
+            ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(holderSeenBy(song), inUseBy(userName(), time));
+        }
+        EXPECT_FALSE(QFile::exists(lock));
     }
 }
 

@@ -3,19 +3,23 @@
 //   xls_call [--memory MB] [--no-unnamed-files] [--no-proc] open PATH        reads the workbook at PATH
 //   xls_call [--memory MB] [--no-unnamed-files] [--no-proc] save PATH TEXT   reads it, writes TEXT into A1 of
 //                                                                             its first sheet and saves it
-//   xls_call [--no-unnamed-files] [--no-proc] save-new PATH TEXT   writes a new workbook with TEXT in A1 of
-//   its
-//                                                                  first sheet to PATH, never over a file or
-//                                                                  link
+//   xls_call [--no-unnamed-files] [--no-proc] save-new PATH TEXT
+//                           writes a new workbook with TEXT in A1 of its first sheet to PATH, never over a
+//                           file or a link
 //   xls_call hold PATH      marks the workbook at PATH in use as the program does while it has it open,
 //                           writes the line "held" and keeps the mark until its standard input ends
+//   xls_call hold-lock-file PATH
+//                           takes the advisory lock on the lock file of the workbook at PATH as a copy of the
+//                           program does, creating it empty when it has none and writing nothing into it,
+//                           writes the line "held" and keeps the lock until its standard input ends
 //   xls_call holder PATH    writes who marks that workbook in use: the user, the time and "ours" or "other"
 //                           on lines of their own; nothing when no one does
 // --memory lets the address space grow by MB megabytes past what the process takes right before the call.
 // --no-unnamed-files makes the system refuse unnamed files (O_TMPFILE) as a filesystem without them does.
 // --no-proc runs the call where /proc is not mounted (a mount namespace of its own).
-// Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure, 3 anything
-// else thrown, 4 wrong arguments or a filter or namespace the system refuses, 5 a name that a file has.
+// Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure or a lock file
+// that cannot be held, 3 anything else thrown, 4 wrong arguments or a filter or namespace the system refuses,
+// 5 a name that a file has.
 #include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
 
@@ -124,6 +128,20 @@ int call(QStringList arguments) {
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("hold")) {
         const excel::LockFile lock(arguments[1]);
+        std::puts("held");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("hold-lock-file")) {
+        const int file = ::open(QFile::encodeName(excel::LockFile::pathFor(arguments[1])).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (file < 0 || ::fcntl(file, F_OFD_SETLK, &whole) != 0)
+            return 2;
         std::puts("held");
         std::fflush(stdout);
         while (std::getchar() != EOF) {
