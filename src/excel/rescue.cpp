@@ -30,20 +30,35 @@ QString freePath(const QString& folder, const QString& fileName) {
     }
 }
 
-void remember(const QString& path) {
+namespace {
+
+// Changes the remembered paths with `change`.
+template <typename Change> void changeRemembered(Change change) {
     QSettings settings = store();
-    settings.setValue(key, settings.value(key).toStringList() << path);
+    QStringList paths = settings.value(key).toStringList();
+    change(paths);
+    if (paths.isEmpty())
+        settings.remove(key);
+    else
+        settings.setValue(key, paths);
     settings.sync();
 }
 
-QStringList takeRemembered() {
-    QSettings settings = store();
-    const QStringList paths = settings.value(key).toStringList();
-    if (!paths.isEmpty()) {
-        settings.remove(key);
-        settings.sync();
-    }
-    return paths;
+} // namespace
+
+void remember(const QString& path) {
+    changeRemembered([&path](QStringList& paths) { paths << path; });
+}
+
+QStringList remembered() {
+    return store().value(key).toStringList();
+}
+
+void forget(const QStringList& paths) {
+    changeRemembered([&paths](QStringList& list) {
+        for (const QString& path : paths)
+            list.removeOne(path);
+    });
 }
 
 } // namespace excel::rescue

@@ -454,9 +454,11 @@ TEST_F(RefusedAnyway, WhileNoOneAnswersTheChangesGoUnderAFreeNameNeverOverAFile)
     EXPECT_EQ(other.fullName(), path("Polka (neuložené změny).xls"));
     EXPECT_EQ(firstCell(other.fullName()), QStringLiteral("nová"));
 
-    EXPECT_EQ(rescue::takeRemembered(),
+    const QStringList remembered = rescue::remembered();
+    EXPECT_EQ(remembered,
               (QStringList{path("chráněná (neuložené změny 2).xls"), path("Polka (neuložené změny).xls")}));
-    EXPECT_TRUE(rescue::takeRemembered().isEmpty());
+    rescue::forget(remembered);
+    EXPECT_TRUE(rescue::remembered().isEmpty());
 }
 
 TEST_F(ReadOnlyTest, WhileNoOneAnswersAnUnchangedSongWritesNothing) {
@@ -468,5 +470,5 @@ TEST_F(ReadOnlyTest, WhileNoOneAnswersAnUnchangedSongWritesNothing) {
         book.save();
     }
     EXPECT_EQ(files(), before);
-    EXPECT_TRUE(rescue::takeRemembered().isEmpty());
+    EXPECT_TRUE(rescue::remembered().isEmpty());
 }

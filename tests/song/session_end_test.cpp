@@ -46,8 +46,8 @@ protected:
         }
     }
 
-    // Starts the program with `environment` and waits until it begins to open the song.
-    void startOpening(QProcessEnvironment environment) {
+    // Starts the program with `environment`, to open the song once it is up.
+    void launch(QProcessEnvironment environment) {
         if (!QFileInfo::exists(song))
             writeSong(song);
         environment.insert(QStringLiteral("HOME"), home.path());
@@ -56,6 +56,11 @@ protected:
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/program_run"), {song});
         ASSERT_TRUE(program.waitForStarted(patienceMs));
+    }
+
+    // Starts the program with `environment` and waits until it begins to open the song.
+    void startOpening(QProcessEnvironment environment) {
+        ASSERT_NO_FATAL_FAILURE(launch(std::move(environment)));
         ASSERT_EQ(nextLine(), "opening");
     }
 
@@ -105,12 +110,16 @@ protected:
         EXPECT_EQ(sheets[0].cells[1], std::make_tuple(20, 2, QVariant(QStringLiteral("zapsáno"))));
     }
 
-    // The files written where the program remembers the copies that kept a song's changes.
-    QStringList rememberedCopies() const {
-        const QSettings store(home.filePath(QStringLiteral(".config/TonarkaTabulky/TonarkaTabulky.ini")),
-                              QSettings::IniFormat);
-        return store.value(QStringLiteral("Options/RescuedFiles")).toStringList();
+    // The store where the program remembers the copies that kept a song's changes.
+    QSettings rescueStore() const {
+        return {home.filePath(QStringLiteral(".config/TonarkaTabulky/TonarkaTabulky.ini")),
+                QSettings::IniFormat};
     }
+
+    // The files written where the program remembers the copies that kept a song's changes.
+    QStringList rememberedCopies() const { return rescueStore().value(rescuedKey).toStringList(); }
+
+    const QString rescuedKey = QStringLiteral("Options/RescuedFiles");
 
     QTemporaryDir home;
     const QString song = home.filePath(QStringLiteral("píseň.xls"));
@@ -250,6 +259,20 @@ TEST_F(ProgramProcess, ASignalWhileTheInUseQuestionIsOpenWritesNothing) {
     EXPECT_EQ(bytesOf(lock.fileName()), otherLock);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_TRUE(rememberedCopies().isEmpty());
+}
+
+// The box that names where an earlier session's changes went is not read by anyone who ends the program
+// while it is up: the next start names them again.
+TEST_F(ProgramProcess, ASignalWhileTheRescuedChangesAreNamedKeepsThemForTheNextStart) {
+    const QString copy = home.filePath(QStringLiteral("píseň (neuložené změny).xls"));
+    rescueStore().setValue(rescuedKey, QStringList{copy});
+    ASSERT_NO_FATAL_FAILURE(launch(QProcessEnvironment::systemEnvironment()));
+    ASSERT_EQ(nextLine(), "box Neuložené změny písně.");
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+
+    ASSERT_TRUE(program.waitForFinished(patienceMs)) << "the program waits";
+    EXPECT_EQ(rememberedCopies(), QStringList{copy});
 }
 
 } // namespace
