@@ -1,8 +1,11 @@
 #include "excel/rescue.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QThread>
 
 namespace excel::rescue {
 
@@ -32,8 +35,25 @@ QString freePath(const QString& folder, const QString& fileName) {
 
 namespace {
 
-// Changes the remembered paths with `change`.
+// How long a copy waits for another one to finish changing the remembered paths, and how often it looks.
+constexpr int lockWaitMs = 10000;
+constexpr int lockPollMs = 5;
+
+// Takes `lock` once no other copy holds it, unless it cannot be taken or the wait is over; a lock left by a
+// copy that ended is taken over.
+void waitForLock(QLockFile& lock) {
+    const QDeadlineTimer deadline(lockWaitMs);
+    while (!lock.tryLock() && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        QThread::msleep(lockPollMs);
+}
+
+// Changes the remembered paths with `change` while no other copy of the program changes them.
 template <typename Change> void changeRemembered(Change change) {
+    const QString ini = store().fileName();
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    QLockFile lock(ini + QStringLiteral(".rescued.lock"));
+    // Without the lock the change is made all the same, rather than lost.
+    waitForLock(lock);
     QSettings settings = store();
     QStringList paths = settings.value(key).toStringList();
     change(paths);

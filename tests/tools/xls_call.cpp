@@ -7,12 +7,15 @@
 //                           writes the line "held" and keeps the mark until its standard input ends
 //   xls_call holder PATH    writes who marks that workbook in use: the user, the time and "ours" or "other"
 //                           on lines of their own; nothing when no one does
+//   xls_call remember PATH  writes the line "waiting", then once its standard input ends remembers PATH as a
+//                           copy that kept a workbook's changes, as the component does
 // --memory lets the address space grow by MB megabytes past what the process takes right before the call.
 // --no-unnamed-files makes the system refuse unnamed files (O_TMPFILE) as a filesystem without them does.
 // Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure, 3 anything
 // else thrown, 4 wrong arguments or a filter the system refuses.
 #include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
+#include "excel/rescue.h"
 
 #include <QFile>
 #include <QStringList>
@@ -75,6 +78,14 @@ bool refuseUnnamedFiles() {
            ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
 }
 
+// Writes `line` to the standard output, then waits until the standard input ends.
+void sayAndWaitForInputEnd(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+}
+
 // Runs the call the arguments name; the exit status as the usage above says.
 int call(QStringList arguments) {
     std::optional<rlim_t> growth;
@@ -101,16 +112,18 @@ int call(QStringList arguments) {
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("hold")) {
         const excel::LockFile lock(arguments[1]);
-        std::puts("held");
-        std::fflush(stdout);
-        while (std::getchar() != EOF) {
-        }
+        sayAndWaitForInputEnd("held");
         return 0;
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("holder")) {
         if (const std::optional<excel::LockHolder> holder = excel::LockFile::holder(arguments[1]))
             std::printf("%s\n%s\n%s\n", holder->user.toUtf8().constData(), holder->time.toUtf8().constData(),
                         holder->ours ? "ours" : "other");
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("remember")) {
+        sayAndWaitForInputEnd("waiting");
+        excel::rescue::remember(arguments[1]);
         return 0;
     }
     return 4;
