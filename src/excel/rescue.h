@@ -14,7 +14,9 @@ QString copyPath(const QString& folder, const QString& fileName, int copy);
 
 // Remembers, in the component's per-user store, that a workbook's changes were saved to `path`.
 void remember(const QString& path);
-// The paths remembered since they were last taken, oldest first; forgets them.
-QStringList takeRemembered();
+// The paths remembered and not yet forgotten, oldest first.
+QStringList remembered();
+// Forgets the remembered `paths`; paths remembered since they were read stay remembered.
+void forget(const QStringList& paths);
 
 } // namespace excel::rescue

@@ -115,8 +115,8 @@ msg::Answer QtUiServices::msgBox(const QString& text, msg::Buttons buttons, msg:
     for (const auto& spec : specs)
         if (spec.button == pressed)
             return spec.answer;
-    // Closing the box answers as Cancel where there is one, else as its only button.
-    return buttons == msg::Buttons::Ok ? msg::Answer::Ok : msg::Answer::Cancel;
+    // A box closed by its close box or Escape.
+    return msg::closeAnswer(buttons);
 }
 
 std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QString& title,

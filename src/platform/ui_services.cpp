@@ -15,6 +15,19 @@ UiServices& qtServices() {
 }
 } // namespace
 
+msg::Answer msg::closeAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
 UiServices& ui() {
     if (!attended) {
         static UnattendedUi unattended;

@@ -12,6 +12,9 @@ enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok, Cancel, Yes, No };
 // Which button is the default: the first, second or third of the box.
 enum class Default { First, Second, Third };
+
+// The answer of a box closed without pressing a button: Cancel where it has one, No for Yes/No, else Ok.
+Answer closeAnswer(Buttons buttons);
 } // namespace msg
 
 // The boxes through which the program talks to the user; tests put a scripted fake in its place.

@@ -9,7 +9,7 @@ msg::Answer UnattendedUi::msgBox(const QString& text, msg::Buttons buttons, msg:
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     qWarning("%s: %s", qUtf8Printable(title.isEmpty() ? program::title() : title), qUtf8Printable(shown));
-    return buttons == msg::Buttons::Ok ? msg::Answer::Ok : msg::Answer::Cancel;
+    return msg::closeAnswer(buttons);
 }
 
 std::optional<QString> UnattendedUi::inputBox(const QString& /*prompt*/, const QString& /*title*/,

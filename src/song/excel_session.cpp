@@ -85,7 +85,7 @@ void UkonciExcel() {
 }
 
 void tellRescuedSongs() {
-    const QStringList paths = excel::rescue::takeRemembered();
+    const QStringList paths = excel::rescue::remembered();
     if (paths.isEmpty())
         return;
     QStringList shown;
@@ -95,4 +95,7 @@ void tellRescuedSongs() {
                           "Píseň i se změnami je uložena v souboru:\r\n") +
                shown.join(QStringLiteral("\r\n")),
            msg::Icon::Information, QStringLiteral("Neuložené změny písně."));
+    // Where the changes went is forgotten only once someone could read it.
+    if (isAttended())
+        excel::rescue::forget(paths);
 }

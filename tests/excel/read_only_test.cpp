@@ -455,9 +455,11 @@ TEST_F(RefusedAnyway, WhileNoOneAnswersTheChangesGoUnderAFreeNameNeverOverAFile)
     EXPECT_EQ(other.fullName(), path("Polka (neuložené změny).xls"));
     EXPECT_EQ(firstCell(other.fullName()), QStringLiteral("nová"));
 
-    EXPECT_EQ(rescue::takeRemembered(),
+    const QStringList remembered = rescue::remembered();
+    EXPECT_EQ(remembered,
               (QStringList{path("chráněná (neuložené změny 2).xls"), path("Polka (neuložené změny).xls")}));
-    EXPECT_TRUE(rescue::takeRemembered().isEmpty());
+    rescue::forget(remembered);
+    EXPECT_TRUE(rescue::remembered().isEmpty());
 }
 
 TEST_F(ReadOnlyTest, WhileNoOneAnswersAnUnchangedSongWritesNothing) {
@@ -469,7 +471,7 @@ TEST_F(ReadOnlyTest, WhileNoOneAnswersAnUnchangedSongWritesNothing) {
         book.save();
     }
     EXPECT_EQ(files(), before);
-    EXPECT_TRUE(rescue::takeRemembered().isEmpty());
+    EXPECT_TRUE(rescue::remembered().isEmpty());
 }
 
 // A song whose name fills nearly all the folder allows: the name of the copy that keeps its changes is
@@ -495,7 +497,8 @@ TEST_F(ReadOnlyTest, WhileNoOneAnswersACopyOfALongNamedSongFitsTheFolder) {
     EXPECT_EQ(book.fullName(), copy);
     EXPECT_EQ(firstCell(copy), QStringLiteral("nová"));
     EXPECT_EQ(bytesOf(taken), QByteArray());
-    EXPECT_EQ(rescue::takeRemembered(), QStringList{copy});
+    EXPECT_EQ(rescue::remembered(), QStringList{copy});
+    rescue::forget({copy});
 }
 
 // A player who never made a song has no songs folder: the component's folder is made, with its parents, for
@@ -520,7 +523,8 @@ TEST_F(RefusedAnyway, WhileNoOneAnswersTheComponentsFolderIsMadeForTheCopy) {
 
     const QString copy = songs + QStringLiteral("/Polka (neuložené změny).xls");
     EXPECT_EQ(firstCell(copy), QStringLiteral("nová"));
-    EXPECT_EQ(rescue::takeRemembered(), QStringList{copy});
+    EXPECT_EQ(rescue::remembered(), QStringList{copy});
+    rescue::forget({copy});
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #include "excel/lock_file.h"
+#include "excel/rescue.h"
+#include "platform/ui_services.h"
 #include "song/excel_session.h"
 #include "song/module1.h"
 #include "song/session_end.h"
@@ -238,6 +240,23 @@ TEST_F(ReadOnlySong, AnEndWithoutClosingAsksNothingAndKeepsTheChangesUnderAnothe
                                     kept);
     EXPECT_EQ(ui.boxes[0].icon, msg::Icon::Information);
     EXPECT_EQ(ui.boxes[0].title, "Neuložené změny písně.");
+}
+
+// A box naming where the changes went that no one could read names them again at the next start.
+TEST_F(ReadOnlySong, TheRescuedChangesAreNamedAgainWhenNoOneReadTheirBox) {
+    const QString kept = songsFolder::path() + QStringLiteral("/Píseň (neuložené změny).xls");
+    excel::rescue::remember(kept);
+    {
+        const Unattended nobody;
+        tellRescuedSongs();
+    }
+    EXPECT_TRUE(ui.boxes.empty());
+
+    tellRescuedSongs();
+    tellRescuedSongs();
+    ASSERT_EQ(ui.boxes.size(), 1);
+    EXPECT_EQ(ui.boxes[0].title, "Neuložené změny písně.");
+    EXPECT_TRUE(ui.boxes[0].text.endsWith(QStringLiteral("\r\n") + kept));
 }
 
 // A road that saves an unchanged song whose file may not be written.

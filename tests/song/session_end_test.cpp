@@ -50,9 +50,9 @@ protected:
         }
     }
 
-    // Starts the program in `copy` with `environment` (and program_run's `options`) and waits until it begins
-    // to open the song.
-    void startOpening(QProcessEnvironment environment, QProcess& copy, const QStringList& options = {}) {
+    // Starts the program in `copy` with `environment` (and program_run's `options`), to open the song once it
+    // is up.
+    void launch(QProcessEnvironment environment, QProcess& copy, const QStringList& options = {}) {
         if (!QFileInfo::exists(song))
             writeSong(song);
         environment.insert(QStringLiteral("HOME"), home.path());
@@ -62,6 +62,12 @@ protected:
         copy.start(QCoreApplication::applicationDirPath() + QStringLiteral("/program_run"),
                    options + QStringList{song});
         ASSERT_TRUE(copy.waitForStarted(patienceMs));
+    }
+
+    // Starts the program in `copy` with `environment` (and program_run's `options`) and waits until it begins
+    // to open the song.
+    void startOpening(QProcessEnvironment environment, QProcess& copy, const QStringList& options = {}) {
+        ASSERT_NO_FATAL_FAILURE(launch(std::move(environment), copy, options));
         ASSERT_EQ(nextLine(copy), "opening");
     }
     void startOpening(QProcessEnvironment environment) { startOpening(std::move(environment), program); }
@@ -116,12 +122,16 @@ protected:
         EXPECT_EQ(sheets[0].cells[1], std::make_tuple(20, 2, QVariant(QStringLiteral("zapsáno"))));
     }
 
-    // The files written where the program remembers the copies that kept a song's changes.
-    QStringList rememberedCopies() const {
-        const QSettings store(home.filePath(QStringLiteral(".config/TonarkaTabulky/TonarkaTabulky.ini")),
-                              QSettings::IniFormat);
-        return store.value(QStringLiteral("Options/RescuedFiles")).toStringList();
+    // The store where the program remembers the copies that kept a song's changes.
+    QSettings rescueStore() const {
+        return {home.filePath(QStringLiteral(".config/TonarkaTabulky/TonarkaTabulky.ini")),
+                QSettings::IniFormat};
     }
+
+    // The files written where the program remembers the copies that kept a song's changes.
+    QStringList rememberedCopies() const { return rescueStore().value(rescuedKey).toStringList(); }
+
+    const QString rescuedKey = QStringLiteral("Options/RescuedFiles");
 
     QTemporaryDir home;
     const QString song = home.filePath(QStringLiteral("píseň.xls"));
@@ -297,6 +307,20 @@ TEST_F(ProgramProcess, TwoCopiesEndedAtOnceKeepTheirChangesInCopiesOfTheirOwn) {
     QStringList remembered = rememberedCopies();
     remembered.sort();
     EXPECT_EQ(remembered, copies);
+}
+
+// The box that names where an earlier session's changes went is not read by anyone who ends the program
+// while it is up: the next start names them again.
+TEST_F(ProgramProcess, ASignalWhileTheRescuedChangesAreNamedKeepsThemForTheNextStart) {
+    const QString copy = home.filePath(QStringLiteral("píseň (neuložené změny).xls"));
+    rescueStore().setValue(rescuedKey, QStringList{copy});
+    ASSERT_NO_FATAL_FAILURE(launch(QProcessEnvironment::systemEnvironment(), program));
+    ASSERT_EQ(nextLine(), "box Neuložené změny písně.");
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+
+    ASSERT_TRUE(program.waitForFinished(patienceMs)) << "the program waits";
+    EXPECT_EQ(rememberedCopies(), QStringList{copy});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "excel/range.h"
 #include "excel/workbook.h"
 #include "platform/program_info.h"
+#include "platform/ui_services.h"
+#include "song/existing_song.h"
 #include "song/module1.h"
 #include "song/songs_folder.h"
 #include "song_run.h"
@@ -239,6 +241,16 @@ TEST_F(NewSong, ExistingNameKeptWhenAnsweredNo) {
     EXPECT_EQ(ui.boxes[1].text, "Začněte znovu a zadejte jiný název písně.");
     EXPECT_EQ(ui.boxes[1].icon, msg::Icon::Information);
     EXPECT_EQ(aplikaceExcel().workbooks().count(), 0);
+    EXPECT_EQ(readWithXlrd(path).size(), 3u);
+}
+
+TEST_F(NewSong, ExistingNameKeptWhileNoOneAnswers) {
+    const QString path = makeSongsFolder() + QStringLiteral("/Stará.xls");
+    writeSong(path);
+    const Unattended nobody;
+
+    EXPECT_TRUE(FileExists(path));
+
     EXPECT_EQ(readWithXlrd(path).size(), 3u);
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -36,18 +37,19 @@ private:
     bool readOnly_;
 };
 
-void say(const char* line) {
-    std::puts(line);
+void say(const QByteArray& line) {
+    std::puts(line.constData());
     std::fflush(stdout);
 }
 
 } // namespace
 
-// The program run as its executable runs it, for tests that end it from outside: once its main window is up,
-// "opening" is written to the standard output and the song given as the argument is opened through the open
-// command (its boxes are the program's own, shown until someone answers them, but for the question whether to
-// open a song in use read-only, answered "Ano" with --read-only); once it is open a cell is recorded into it
-// and "ready" is written. The program then runs until it ends; the exit status is its own.
+// The program run as its executable runs it, for tests that end it from outside: a box shown as it starts is
+// told once on the standard output as "box <its title>"; once its main window is up and no box is, "opening"
+// is written and the song given as the argument is opened through the open command (its boxes are the
+// program's own, shown until someone answers them, but for the question whether to open a song in use
+// read-only, answered "Ano" with --read-only); once it is open a cell is recorded into it and "ready" is
+// written. The program then runs until it ends; the exit status is its own.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool readOnly = argc == 3 && argv[1] == std::string_view("--read-only");
@@ -59,7 +61,13 @@ int main(int argc, char* argv[]) {
     setUi(&ui);
     QTimer openSong;
     openSong.setInterval(10);
-    QObject::connect(&openSong, &QTimer::timeout, [&openSong] {
+    bool boxTold = false;
+    QObject::connect(&openSong, &QTimer::timeout, [&openSong, &boxTold] {
+        if (const QWidget* box = QApplication::activeModalWidget()) {
+            if (!std::exchange(boxTold, true))
+                say("box " + box->windowTitle().toUtf8());
+            return;
+        }
         Form1* window = shownWindow<Form1>();
         if (!window || QThread::currentThread()->loopLevel() != 1)
             return;

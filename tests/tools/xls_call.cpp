@@ -14,6 +14,8 @@
 //                           writes the line "held" and keeps the lock until its standard input ends
 //   xls_call holder PATH    writes who marks that workbook in use: the user, the time and "ours" or "other"
 //                           on lines of their own; nothing when no one does
+//   xls_call remember PATH  writes the line "waiting", then once its standard input ends remembers PATH as a
+//                           copy that kept a workbook's changes, as the component does
 // --memory lets the address space grow by MB megabytes past what the process takes right before the call.
 // --no-unnamed-files makes the system refuse unnamed files (O_TMPFILE) as a filesystem without them does.
 // --no-proc runs the call where /proc is not mounted (a mount namespace of its own).
@@ -22,6 +24,7 @@
 // 5 a name that a file has.
 #include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
+#include "excel/rescue.h"
 
 #include <QFile>
 #include <QStringList>
@@ -92,6 +95,14 @@ bool withoutProc() {
            ::umount2("/proc", MNT_DETACH) == 0;
 }
 
+// Writes `line` to the standard output, then waits until the standard input ends.
+void sayAndWaitForInputEnd(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+}
+
 // Runs the call the arguments name; the exit status as the usage above says.
 int call(QStringList arguments) {
     std::optional<rlim_t> growth;
@@ -128,10 +139,7 @@ int call(QStringList arguments) {
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("hold")) {
         const excel::LockFile lock(arguments[1]);
-        std::puts("held");
-        std::fflush(stdout);
-        while (std::getchar() != EOF) {
-        }
+        sayAndWaitForInputEnd("held");
         return 0;
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("hold-lock-file")) {
@@ -152,6 +160,11 @@ int call(QStringList arguments) {
         if (const std::optional<excel::LockHolder> holder = excel::LockFile::holder(arguments[1]))
             std::printf("%s\n%s\n%s\n", holder->user.toUtf8().constData(), holder->time.toUtf8().constData(),
                         holder->ours ? "ours" : "other");
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("remember")) {
+        sayAndWaitForInputEnd("waiting");
+        excel::rescue::remember(arguments[1]);
         return 0;
     }
     return 4;
