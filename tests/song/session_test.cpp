@@ -1,6 +1,7 @@
 #include "excel/default_path.h"
 #include "excel/instance.h"
 #include "excel/lock_file.h"
+#include "excel/ui/spreadsheet_window.h"
 #include "platform/program_info.h"
 #include "platform/qt_ui_services.h"
 #include "song/form1.h"
@@ -341,7 +342,8 @@ public:
     }
 };
 
-// A road that saves the song: "Konec písničky", a sheet change or closing the main window.
+// A road that saves the song: "Konec písničky", a sheet change, the spreadsheet window's "Uložit" or closing
+// the main window.
 struct SavingRoad {
     const char* name;
     void (*run)(Form1&);
@@ -359,6 +361,10 @@ const SavingRoad savingRoads[] = {
     {"sheet_change",
      [](Form1& f) {
          f.Combo1.choose(1);
+     }},
+    {"spreadsheet_save",
+     [](Form1&) {
+         aplikaceExcel().instance().window().saveActiveWorkbook();
      }},
     {"closing_the_program",
      [](Form1& f) {
