@@ -303,7 +303,7 @@ Outcome createFile(const QString& path, QByteArrayView bytes) {
     if (std::optional<Refusal> refusal = fill(file, bytes, {}))
         return refused(*refusal);
     if (!file.placeNew(targetName))
-        return refused(refusedAt(Step::Create));
+        return refused(refusedAt(Step::Replace));
     syncFolder(folder);
     return {std::nullopt, file.stamp().value_or(FileStamp{})};
 }

@@ -48,7 +48,7 @@ struct Outcome {
 // another program since the caller read or wrote it) is not replaced.
 Outcome replaceFile(const QString& path, QByteArrayView bytes, const std::optional<FileStamp>& known = {});
 // Writes `bytes` to a new file at `path` itself (no link followed), flushed to disk with the mode of a new
-// file, and syncs its folder; a name that a file (or a link) has is never replaced: refused at Create with
+// file, and syncs its folder; a name that a file (or a link) has is never replaced: refused at Replace with
 // EEXIST.
 Outcome createFile(const QString& path, QByteArrayView bytes);
 

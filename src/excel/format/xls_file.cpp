@@ -91,7 +91,7 @@ std::optional<files::FileStamp> saveNew(const Book& book, const QString& path) {
         const files::Outcome outcome = files::createFile(path, encode(book));
         if (!outcome.refusal)
             return outcome.written;
-        if (outcome.refusal->error == EEXIST)
+        if (outcome.refusal->step == files::Step::Replace && outcome.refusal->error == EEXIST)
             return std::nullopt;
         refuse(refusalReason(*outcome.refusal));
     });
