@@ -193,7 +193,7 @@ void Instance::saveBookAs(Book& book, const QString& path) {
     const Book* sameName = findBook(QFileInfo(fullPath).fileName());
     if (sameName && sameName != &book)
         fail(Failure::ApplicationDefined, QStringLiteral("Sešit stejného jména je už otevřen."));
-    if (endOfLinks(fullPath) != endOfLinks(book.path())) {
+    if (!isOwnFile(book, fullPath)) {
         if (const std::optional<LockHolder> holder = LockFile::holder(fullPath); holder && !holder->ours)
             fail(Failure::ApplicationDefined, readOnly::inUse(*holder));
     }
@@ -222,13 +222,13 @@ void Instance::saveUnderChosenName(Book& book, Failure refused) {
     QString refusedPath = book.path();
     for (;;) {
         const std::optional<QString> chosen = readOnly::askOtherName(refusedPath, refused.description());
-        // The end of the session closed the offer or its dialog: no one chooses any more.
-        if (!chosen && !isAttended()) {
+        if (!chosen) {
+            if (isAttended())
+                throw refused;
+            // The end of the session closed the offer or its dialog: no one chooses any more.
             saveUnderFreeName(book, refused);
             return;
         }
-        if (!chosen)
-            throw refused;
         try {
             saveBookAs(book, *chosen);
             return;
@@ -247,7 +247,8 @@ void Instance::saveUnderFreeName(Book& book, const Failure& refused) {
         try {
             for (int copy = 1;; ++copy) {
                 const QString path = rescue::copyPath(folder, book.name(), copy);
-                // A name that another copy takes meanwhile is not replaced: the next one is tried.
+                // Names in use are passed over before anything is written; one that another copy takes
+                // meanwhile the save itself passes over, as it never replaces a file.
                 if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
                     continue;
                 if (const std::optional<files::FileStamp> stamp = xls::saveNew(book, path)) {

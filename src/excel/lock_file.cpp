@@ -201,9 +201,9 @@ Descriptor mark(int folder, const QByteArray& name, const QByteArray& line, cons
     return takeOver(folder, name, line, owner);
 }
 
-// The holder of a lock file that may not be read: its owner's account name (his number when he has none)
-// since the file's last change.
-LockHolder unreadableHolder(const struct stat& status) {
+// The holder of a lock file whose line says nothing (it may not be read, or it is not of the lock's form):
+// the file's owner by account name (his number when he has none) since the file's last change.
+LockHolder holderOfFile(const struct stat& status) {
     const passwd* account = getpwuid(status.st_uid);
     return {account ? QString::fromLocal8Bit(account->pw_name) : QString::number(status.st_uid),
             QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec).toString(timeFormat), false};
@@ -249,7 +249,7 @@ std::optional<LockHolder> LockFile::holder(const QString& workbookPath) {
     const Descriptor file = openLock(AT_FDCWD, QFile::encodeName(pathFor(workbookPath)), O_RDONLY, status);
     if (!file) {
         if (S_ISREG(status.st_mode) && errno == EACCES)
-            return unreadableHolder(status);
+            return holderOfFile(status);
         return std::nullopt;
     }
     const QStringList entry = fields(contents(file.get()));
@@ -258,8 +258,7 @@ std::optional<LockHolder> LockFile::holder(const QString& workbookPath) {
         // in.
         if (!isHeld(file.get()))
             return std::nullopt;
-        ::fstat(file.get(), &status);
-        return unreadableHolder(status);
+        return holderOfFile(status);
     }
     return LockHolder{entry[0].isEmpty() ? entry[1] : entry[0], entry[3],
                       isOurs(entry, self()) && !isHeld(file.get())};
