@@ -23,7 +23,6 @@ Form1* Main() {
     windowFrame::waitForFrame(*window);
     window->move(area.topLeft());
     aplikaceExcel().placeBeside(*window);
-    tellRescuedSongs();
     return window;
 }
 
@@ -37,5 +36,7 @@ int runProgram() {
     endOnTerminationSignals(*window);
     // Registered once the application is up, so that it runs before the toolkit's own state is torn down.
     std::atexit(saveSongAtExit);
+    // Its box waits for the player only once a signal or a lost display ends the program as it should.
+    tellRescuedSongs();
     return QApplication::exec();
 }

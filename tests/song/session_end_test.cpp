@@ -83,15 +83,21 @@ protected:
 
     // Starts the program on a display of its own (Xvfb), as on a desktop.
     void startOnDisplay() {
+        QProcessEnvironment environment;
+        ASSERT_NO_FATAL_FAILURE(startDisplay(environment));
+        ASSERT_NO_FATAL_FAILURE(start(environment));
+    }
+
+    // Starts a display of its own (Xvfb) and puts into `environment` what a program needs to use it.
+    void startDisplay(QProcessEnvironment& environment) {
         display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         ASSERT_TRUE(display.waitForStarted(patienceMs)) << "Xvfb (Debian's xvfb) serves this test's display";
         while (!display.canReadLine())
             ASSERT_TRUE(display.waitForReadyRead(patienceMs)) << "Xvfb did not start a display";
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.readLine().trimmed());
-        ASSERT_NO_FATAL_FAILURE(start(environment));
     }
 
     // Waits until the program in `copy` ends, which it does without anyone answering a box.
@@ -320,6 +326,24 @@ TEST_F(ProgramProcess, ASignalWhileTheRescuedChangesAreNamedKeepsThemForTheNextS
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
 
     ASSERT_TRUE(program.waitForFinished(patienceMs)) << "the program waits";
+    EXPECT_EQ(rememberedCopies(), QStringList{copy});
+}
+
+// The display lost while that box is up ends the program without a crash, and the next start names the
+// changes again.
+TEST_F(ProgramProcess, ALostDisplayWhileTheRescuedChangesAreNamedKeepsThemForTheNextStart) {
+    const QString copy = home.filePath(QStringLiteral("píseň (neuložené změny).xls"));
+    rescueStore().setValue(rescuedKey, QStringList{copy});
+    QProcessEnvironment environment;
+    ASSERT_NO_FATAL_FAILURE(startDisplay(environment));
+    ASSERT_NO_FATAL_FAILURE(launch(environment, program));
+    ASSERT_EQ(nextLine(), "box Neuložené změny písně.");
+
+    display.terminate();
+    ASSERT_TRUE(display.waitForFinished(patienceMs));
+
+    // The toolkit's status for a lost display.
+    expectEnd(1);
     EXPECT_EQ(rememberedCopies(), QStringList{copy});
 }
 
