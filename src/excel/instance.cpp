@@ -14,7 +14,9 @@
 #include "platform/window_frame.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace excel {
 
@@ -45,14 +47,29 @@ bool isOwnFile(const Book& book, const QString& path) {
     return !book.path().isEmpty() && endOfLinks(path) == endOfLinks(book.path());
 }
 
-// Writes the workbook to the file at `fullPath`; failure 1004 for its own file when it was opened read-only
-// or another program changed it since it was read or saved here, or for a file that may not be written. The
-// stamp of the file written.
+// Writes the workbook to the file at `fullPath`; failure 1004 for its own file when it was opened read-only,
+// for a file that another program changed since it was read or saved here (another file: since this save
+// began, or one that is there now and was not then), or for a file that may not be written. The stamp of the
+// file written.
 files::FileStamp write(const Book& book, const QString& fullPath) {
     const bool ownFile = isOwnFile(book, fullPath);
     if (ownFile && book.isReadOnly())
         fail(Failure::ApplicationDefined, QStringLiteral("Soubor je otevřen jen pro čtení."));
-    return xls::save(book, fullPath, ownFile ? book.fileStamp() : std::nullopt);
+    return xls::save(book, fullPath,
+                     ownFile ? book.fileStamp()
+                             : files::stampOf(QFile::encodeName(fullPath)).value_or(files::noFile));
+}
+
+// The folders where a workbook of the file `path` whose changes no one can place may keep them, in the order
+// tried: its own folder, the component's folder, the program's data folder and the temporary folder.
+QStringList placesForChanges(const QString& path, const QString& currentFolder) {
+    QStringList folders{QFileInfo(path).absolutePath(), currentFolder,
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), QDir::tempPath()};
+    for (QString& folder : folders)
+        folder = QDir::cleanPath(folder);
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    return folders;
 }
 
 // True when a sheet may be given this name.
@@ -240,9 +257,11 @@ void Instance::saveUnderChosenName(Book& book, Failure refused) {
 }
 
 void Instance::saveUnderFreeName(Book& book, const Failure& refused) {
-    for (const QString& folder : {QFileInfo(book.path()).absolutePath(), currentFolder_}) {
-        // A player who never made a song has no songs folder yet.
-        if (folder == currentFolder_)
+    const QString songFolder = QFileInfo(book.path()).absolutePath();
+    for (const QString& folder : placesForChanges(book.path(), currentFolder_)) {
+        // The other folders are made when missing (a player who never made a song has no songs folder yet);
+        // a song's own folder that is gone is not made again.
+        if (folder != songFolder || folder == QDir::cleanPath(currentFolder_))
             QDir().mkpath(folder);
         try {
             for (int copy = 1;; ++copy) {
@@ -252,8 +271,9 @@ void Instance::saveUnderFreeName(Book& book, const Failure& refused) {
                 if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
                     continue;
                 if (const std::optional<files::FileStamp> stamp = xls::saveNew(book, path)) {
-                    goOnAs(book, path, *stamp);
+                    // Remembered before any window hears of it: a lost display ends the process there.
                     rescue::remember(path);
+                    goOnAs(book, path, *stamp);
                     return;
                 }
             }
@@ -261,6 +281,7 @@ void Instance::saveUnderFreeName(Book& book, const Failure& refused) {
             // The next folder, if any.
         }
     }
+    rescue::rememberLost(book.path());
     throw refused;
 }
 

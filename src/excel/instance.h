@@ -49,11 +49,12 @@ public:
     // Saves the workbook to its file (a new one into the current folder under its name). When its changes
     // cannot be saved there (also where another program changed the file since it was read or saved here),
     // offers to save it under another name (failure 1004 when the user declines); while no one can answer, or
-    // once the offer was closed because no one can, saves it under a free name beside its file or in the
-    // current folder. A workbook without changes stays as its file has it.
+    // once the offer was closed because no one can, saves it under a free name (see saveUnderFreeName). A
+    // workbook without changes stays as its file has it.
     void saveBook(Book& book);
     // Saves the workbook to `path` (a bare name goes into the current folder; ".xls" is added when missing);
-    // failure 1004 for a file that another program or user marks in use.
+    // failure 1004 for a file that another program or user marks in use, or that another program (another
+    // copy of the component too) writes while this save is under way.
     void saveBookAs(Book& book, const QString& path);
 
     // Makes the sheet the active sheet of its workbook.
@@ -99,9 +100,9 @@ private:
     // Saves under names the user chooses, offered again with each refusal, until one is saved or the user
     // declines.
     void saveUnderChosenName(Book& book, Failure refused);
-    // Saves under a free name beside the workbook's file, else in the current folder (made when missing), and
-    // remembers where; a name that a file has, also one taken meanwhile by another program, is never
-    // replaced.
+    // Saves under a free name beside the workbook's file, else in the current folder, the program's data
+    // folder or the temporary folder (each made when missing), and remembers where, or that no folder took
+    // the changes; a name that a file has, also one taken meanwhile by another program, is never replaced.
     void saveUnderFreeName(Book& book, const Failure& refused);
     // The workbook goes on as the file at `fullPath`, which was just written and is as `stamp` has it.
     void goOnAs(Book& book, const QString& fullPath, const files::FileStamp& stamp);

@@ -15,7 +15,8 @@ namespace excel::rescue {
 namespace {
 
 const QString application = QStringLiteral("TonarkaTabulky");
-const QString key = QStringLiteral("Options/RescuedFiles");
+const QString copiesKey = QStringLiteral("Options/RescuedFiles");
+const QString lostKey = QStringLiteral("Options/LostChanges");
 
 QSettings store() {
     return {QSettings::IniFormat, QSettings::UserScope, application, application};
@@ -33,7 +34,20 @@ void waitForLock(QLockFile& lock) {
         QThread::msleep(lockPollMs);
 }
 
-// Changes the remembered paths with `change` while no other copy of the program changes them.
+// Writes `paths` under `key` of `settings`, or removes the key when there are none.
+void writePaths(QSettings& settings, const QString& key, const QStringList& paths) {
+    if (paths.isEmpty())
+        settings.remove(key);
+    else
+        settings.setValue(key, paths);
+}
+
+// What `settings` remembers.
+Remembered rememberedIn(const QSettings& settings) {
+    return {settings.value(copiesKey).toStringList(), settings.value(lostKey).toStringList()};
+}
+
+// Changes what is remembered with `change` while no other copy of the program changes it.
 template <typename Change> void changeRemembered(Change change) {
     const QString ini = store().fileName();
     QDir().mkpath(QFileInfo(ini).absolutePath());
@@ -41,12 +55,10 @@ template <typename Change> void changeRemembered(Change change) {
     // Without the lock the change is made all the same, rather than lost.
     waitForLock(lock);
     QSettings settings = store();
-    QStringList paths = settings.value(key).toStringList();
-    change(paths);
-    if (paths.isEmpty())
-        settings.remove(key);
-    else
-        settings.setValue(key, paths);
+    Remembered remembered = rememberedIn(settings);
+    change(remembered);
+    writePaths(settings, copiesKey, remembered.copies);
+    writePaths(settings, lostKey, remembered.lost);
     settings.sync();
 }
 
@@ -62,17 +74,23 @@ QString copyPath(const QString& folder, const QString& fileName, int copy) {
 }
 
 void remember(const QString& path) {
-    changeRemembered([&path](QStringList& paths) { paths << path; });
+    changeRemembered([&path](Remembered& remembered) { remembered.copies << path; });
 }
 
-QStringList remembered() {
-    return store().value(key).toStringList();
+void rememberLost(const QString& path) {
+    changeRemembered([&path](Remembered& remembered) { remembered.lost << path; });
 }
 
-void forget(const QStringList& paths) {
-    changeRemembered([&paths](QStringList& list) {
-        for (const QString& path : paths)
-            list.removeOne(path);
+Remembered remembered() {
+    return rememberedIn(store());
+}
+
+void forget(const Remembered& told) {
+    changeRemembered([&told](Remembered& remembered) {
+        for (const QString& path : told.copies)
+            remembered.copies.removeOne(path);
+        for (const QString& path : told.lost)
+            remembered.lost.removeOne(path);
     });
 }
 

@@ -84,18 +84,36 @@ void UkonciExcel() {
     Module1::AplikaceExcel.reset();
 }
 
-void tellRescuedSongs() {
-    const QStringList paths = excel::rescue::remembered();
-    if (paths.isEmpty())
-        return;
+namespace {
+
+// The paths in native form, one on each line.
+QString pathLines(const QStringList& paths) {
     QStringList shown;
     for (const QString& path : paths)
         shown << QDir::toNativeSeparators(path);
-    msgBox(QStringLiteral("Při minulém ukončení programu nešlo píseň uložit do jejího souboru.\r\n"
-                          "Píseň i se změnami je uložena v souboru:\r\n") +
-               shown.join(QStringLiteral("\r\n")),
-           msg::Icon::Information, QStringLiteral("Neuložené změny písně."));
-    // Where the changes went is forgotten only once someone could read it.
+    return shown.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+void tellRescuedSongs() {
+    const excel::rescue::Remembered told = excel::rescue::remembered();
+    if (told.isEmpty())
+        return;
+    QStringList parts;
+    if (!told.copies.isEmpty())
+        parts << QStringLiteral("Při minulém ukončení programu nešlo píseň uložit do jejího souboru.\r\n"
+                                "Píseň i se změnami je uložena v souboru:\r\n") +
+                     pathLines(told.copies);
+    if (!told.lost.isEmpty())
+        parts << QStringLiteral(
+                     "Při minulém ukončení programu nešlo změny písně uložit do žádného souboru.\r\n"
+                     "Změny jsou ztraceny v písni:\r\n") +
+                     pathLines(told.lost);
+    msgBox(parts.join(QStringLiteral("\r\n\r\n")),
+           told.lost.isEmpty() ? msg::Icon::Information : msg::Icon::Exclamation,
+           QStringLiteral("Neuložené změny písně."));
+    // What the box named is forgotten only once someone could read it.
     if (isAttended())
-        excel::rescue::forget(paths);
+        excel::rescue::forget(told);
 }

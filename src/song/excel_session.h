@@ -10,5 +10,5 @@ bool SpustExcel();
 void UkonciExcel();
 
 // Tells the user, once, where the changes of a song went at the end of an earlier run when its own file could
-// not take them.
+// not take them, and which songs' changes no file took.
 void tellRescuedSongs();

@@ -1,4 +1,5 @@
 #include "excel/application.h"
+#include "excel/format/xls_file.h"
 #include "excel/lock_file.h"
 #include "excel/name_follower.h"
 #include "excel/rescue.h"
@@ -455,8 +456,8 @@ TEST_F(RefusedAnyway, WhileNoOneAnswersTheChangesGoUnderAFreeNameNeverOverAFile)
     EXPECT_EQ(other.fullName(), path("Polka (neuložené změny).xls"));
     EXPECT_EQ(firstCell(other.fullName()), QStringLiteral("nová"));
 
-    const QStringList remembered = rescue::remembered();
-    EXPECT_EQ(remembered,
+    const rescue::Remembered remembered = rescue::remembered();
+    EXPECT_EQ(remembered.copies,
               (QStringList{path("chráněná (neuložené změny 2).xls"), path("Polka (neuložené změny).xls")}));
     rescue::forget(remembered);
     EXPECT_TRUE(rescue::remembered().isEmpty());
@@ -497,8 +498,8 @@ TEST_F(ReadOnlyTest, WhileNoOneAnswersACopyOfALongNamedSongFitsTheFolder) {
     EXPECT_EQ(book.fullName(), copy);
     EXPECT_EQ(firstCell(copy), QStringLiteral("nová"));
     EXPECT_EQ(bytesOf(taken), QByteArray());
-    EXPECT_EQ(rescue::remembered(), QStringList{copy});
-    rescue::forget({copy});
+    EXPECT_EQ(rescue::remembered(), (rescue::Remembered{{copy}, {}}));
+    rescue::forget({{copy}, {}});
 }
 
 // A player who never made a song has no songs folder: the component's folder is made, with its parents, for
@@ -523,8 +524,8 @@ TEST_F(RefusedAnyway, WhileNoOneAnswersTheComponentsFolderIsMadeForTheCopy) {
 
     const QString copy = songs + QStringLiteral("/Polka (neuložené změny).xls");
     EXPECT_EQ(firstCell(copy), QStringLiteral("nová"));
-    EXPECT_EQ(rescue::remembered(), QStringList{copy});
-    rescue::forget({copy});
+    EXPECT_EQ(rescue::remembered(), (rescue::Remembered{{copy}, {}}));
+    rescue::forget({{copy}, {}});
 }
 
 namespace {
@@ -602,3 +603,85 @@ TEST_P(ChangedByAnother, ChangesAreRefusedWithTheReasonAndTheOfferOfAnotherName)
 
 INSTANTIATE_TEST_SUITE_P(Writes, ChangedByAnother, ::testing::ValuesIn(foreignWrites),
                          [](const auto& write) { return std::string(write.param.name); });
+
+namespace {
+
+// A save onto one file that two copies of the program make at the same instant (a logout ends both).
+struct SaveAtOnce {
+    const char* name;
+    // The file that both save onto, given the song they have open; made beforehand where it exists.
+    const char* target;
+    bool targetExists;
+    // The call of xls_call by which one copy saves the song, with `text` recorded, onto `target`.
+    QStringList (*call)(const QString& song, const QString& target, const QString& text);
+};
+
+void PrintTo(const SaveAtOnce& save, std::ostream* out) {
+    *out << save.name;
+}
+
+QStringList saveAsAtOnce(const QString& /*song*/, const QString& target, const QString& text) {
+    return {QStringLiteral("save-as-at-once"), target, text};
+}
+
+const SaveAtOnce savesAtOnce[] = {
+    {"the_songs_own_file", "Polka.xls", true,
+     [](const QString& song, const QString& /*target*/, const QString& text) {
+         return QStringList{QStringLiteral("save-at-once"), song, text};
+     }},
+    {"save_as_onto_a_new_file", "nová.xls", false, saveAsAtOnce},
+    {"save_as_onto_an_existing_file", "jiná.xls", true, saveAsAtOnce},
+};
+
+class TwoCopiesAtOnce : public ReadOnlyTest, public ::testing::WithParamInterface<SaveAtOnce> {};
+
+} // namespace
+
+// The copy that comes second finds the file no longer as it knew it and writes nothing over it: the file
+// holds the first copy's changes and the second is refused, so its changes take the refusal's road. Rounds,
+// as the two saves overlap by chance; the song is large, so that they mostly do.
+TEST_P(TwoCopiesAtOnce, TheSecondFindsTheFileChanged) {
+    const QString song = path("Polka.xls");
+    Workbook made = app->workbooks().add();
+    app->range(QStringLiteral("A1:Z5000")).setValue(QStringLiteral("tón"));
+    made.saveAs(song);
+    made.close();
+    const QString target = path(GetParam().target);
+    if (GetParam().targetExists && target != song) {
+        ASSERT_TRUE(QFile::copy(song, target));
+    }
+    constexpr int rounds = 4;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        if (!GetParam().targetExists)
+            QFile::remove(target);
+        const QString texts[] = {QStringLiteral("první %1").arg(round),
+                                 QStringLiteral("druhá %1").arg(round)};
+        QProcess copies[2];
+        for (int i = 0; i < 2; ++i) {
+            startXls(copies[i], GetParam().call(song, target, texts[i]));
+            while (!copies[i].canReadLine())
+                ASSERT_TRUE(copies[i].waitForReadyRead(60000)) << "the copy did not read the song";
+            ASSERT_EQ(copies[i].readLine(), "waiting\n");
+        }
+        for (QProcess& copy : copies)
+            copy.closeWriteChannel();
+        std::vector<QString> saved;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(copies[i].waitForFinished(120000));
+            ASSERT_EQ(copies[i].exitStatus(), QProcess::NormalExit);
+            if (copies[i].exitCode() == 0) {
+                saved.push_back(texts[i]);
+                continue;
+            }
+            EXPECT_EQ(copies[i].exitCode(), 1);
+            EXPECT_EQ(QString::fromUtf8(copies[i].readAllStandardOutput()),
+                      QStringLiteral("Píseň mezitím změnil jiný program."));
+        }
+        ASSERT_EQ(saved.size(), 1u) << "both copies wrote the file";
+        EXPECT_EQ(xls::load(target)->sheet(0).value(1, 1).toText(), saved[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, TwoCopiesAtOnce, ::testing::ValuesIn(savesAtOnce),
+                         [](const auto& save) { return std::string(save.param.name); });

@@ -45,20 +45,24 @@ TEST(RescuedList, CopiesRememberingAtOnceLoseNoCopy) {
     EXPECT_EQ(remembered, copies) << "remembered: " << remembered.join(QStringLiteral(", ")).toStdString();
 }
 
-TEST(RescuedList, ForgettingTheNamedCopiesKeepsOnesRememberedSince) {
+TEST(RescuedList, ForgettingWhatWasNamedKeepsWhatWasRememberedSince) {
     const QString polka = QStringLiteral("/písně/Polka (neuložené změny).xls");
     const QString valcik = QStringLiteral("/písně/Valčík (neuložené změny).xls");
     const QString later = QStringLiteral("/písně/Polka (neuložené změny 2).xls");
+    const QString lost = QStringLiteral("/písně/Mazurka.xls");
+    const QString lostLater = QStringLiteral("/písně/Polka.xls");
     excel::rescue::remember(polka);
     excel::rescue::remember(valcik);
-    const QStringList named = excel::rescue::remembered();
+    excel::rescue::rememberLost(lost);
+    const excel::rescue::Remembered named = excel::rescue::remembered();
     excel::rescue::remember(later);
+    excel::rescue::rememberLost(lostLater);
 
     excel::rescue::forget(named);
 
-    EXPECT_EQ(named, (QStringList{polka, valcik}));
-    EXPECT_EQ(excel::rescue::remembered(), QStringList{later});
-    excel::rescue::forget({later});
+    EXPECT_EQ(named, (excel::rescue::Remembered{{polka, valcik}, {lost}}));
+    EXPECT_EQ(excel::rescue::remembered(), (excel::rescue::Remembered{{later}, {lostLater}}));
+    excel::rescue::forget({{later}, {lostLater}});
     EXPECT_TRUE(excel::rescue::remembered().isEmpty());
 }
 

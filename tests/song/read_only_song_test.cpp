@@ -259,6 +259,35 @@ TEST_F(ReadOnlySong, TheRescuedChangesAreNamedAgainWhenNoOneReadTheirBox) {
     EXPECT_TRUE(ui.boxes[0].text.endsWith(QStringLiteral("\r\n") + kept));
 }
 
+// Songs whose changes no folder took at an earlier ending are named at the next start, after the copies that
+// kept other changes, with a warning.
+TEST_F(ReadOnlySong, SongsWhoseChangesNoFolderTookAreNamedAtTheNextStart) {
+    const QString kept = songsFolder::path() + QStringLiteral("/Píseň (neuložené změny).xls");
+    const QString lost = songsFolder::path() + QStringLiteral("/Polka.xls");
+    const QString keptText =
+        QStringLiteral("Při minulém ukončení programu nešlo píseň uložit do jejího souboru.\r\n"
+                       "Píseň i se změnami je uložena v souboru:\r\n") +
+        kept;
+    const QString lostText =
+        QStringLiteral("Při minulém ukončení programu nešlo změny písně uložit do žádného souboru.\r\n"
+                       "Změny jsou ztraceny v písni:\r\n") +
+        lost;
+    excel::rescue::rememberLost(lost);
+    tellRescuedSongs();
+    excel::rescue::remember(kept);
+    excel::rescue::rememberLost(lost);
+    tellRescuedSongs();
+    tellRescuedSongs();
+
+    ASSERT_EQ(ui.boxes.size(), 2);
+    EXPECT_EQ(ui.boxes[0].text, lostText);
+    EXPECT_EQ(ui.boxes[1].text, keptText + QStringLiteral("\r\n\r\n") + lostText);
+    for (const auto& box : ui.boxes) {
+        EXPECT_EQ(box.icon, msg::Icon::Exclamation);
+        EXPECT_EQ(box.title, "Neuložené změny písně.");
+    }
+}
+
 // A road that saves an unchanged song whose file may not be written.
 class UnchangedSong : public SongRunTest, public ::testing::WithParamInterface<SavingRoad> {};
 

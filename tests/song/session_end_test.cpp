@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,17 @@ protected:
         EXPECT_EQ(sheets[0].cells[1], std::make_tuple(20, 2, QVariant(QStringLiteral("zapsáno"))));
     }
 
+    // Expects the changes recorded as `text` kept in the new file `copy`, which is remembered for the next
+    // start and not marked in use.
+    void expectChangesKeptIn(const QString& copy, const QString& text = QStringLiteral("zapsáno")) const {
+        // Read by the program's own reader: a large song is too slow for another.
+        std::unique_ptr<excel::Book> kept;
+        ASSERT_NO_THROW(kept = excel::xls::load(copy));
+        EXPECT_EQ(kept->sheet(0).value(20, 2).toText(), text);
+        EXPECT_FALSE(QFileInfo::exists(excel::LockFile::pathFor(copy)));
+        EXPECT_EQ(rememberedCopies(), QStringList{copy});
+    }
+
     // The store where the program remembers the copies that kept a song's changes.
     QSettings rescueStore() const {
         return {home.filePath(QStringLiteral(".config/TonarkaTabulky/TonarkaTabulky.ini")),
@@ -140,7 +152,7 @@ protected:
     const QString rescuedKey = QStringLiteral("Options/RescuedFiles");
 
     QTemporaryDir home;
-    const QString song = home.filePath(QStringLiteral("píseň.xls"));
+    QString song = home.filePath(QStringLiteral("píseň.xls"));
     QProcess program;
     // A second copy of the program, for tests of two.
     QProcess second;
@@ -191,10 +203,16 @@ static void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << refusal.name;
 }
 
-// The song's folder made immutable: it takes no new file, also from a privileged user.
+// Makes `folder` immutable (or, at `undo`, no longer): it takes no new file, also from a privileged user.
+// False where the machine cannot.
+bool makeImmutable(const QString& folder, bool undo) {
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {undo ? QStringLiteral("-i") : QStringLiteral("+i"), folder}) == 0;
+}
+
+// The song's folder made immutable.
 bool immutableFolder(const QString& song, bool undo) {
-    return QProcess::execute(QStringLiteral("chattr"), {undo ? QStringLiteral("-i") : QStringLiteral("+i"),
-                                                        QFileInfo(song).absolutePath()}) == 0;
+    return makeImmutable(QFileInfo(song).absolutePath(), undo);
 }
 
 bool writeProtected(const QString& song, bool undo) {
@@ -222,15 +240,14 @@ protected:
 
     // Expects the song's file untouched and the changes in a new file in `folder`, remembered for the next
     // start.
-    void expectChangesKeptIn(const QString& folder) const {
+    void expectSongUntouchedAndChangesIn(const QString& folder) const {
         EXPECT_EQ(bytesOf(song), before);
         const QString copy = folder + QStringLiteral("/píseň (neuložené změny).xls");
         const auto sheets = readWithXlrd(copy);
         ASSERT_FALSE(sheets.empty());
         ASSERT_EQ(sheets[0].cells.size(), 2u);
         EXPECT_EQ(sheets[0].cells[1], std::make_tuple(20, 2, QVariant(QStringLiteral("zapsáno"))));
-        EXPECT_FALSE(QFileInfo::exists(excel::LockFile::pathFor(copy)));
-        EXPECT_EQ(rememberedCopies(), QStringList{copy});
+        expectChangesKeptIn(copy);
     }
 
     const QString songsFolder = home.filePath(QStringLiteral("Dokumenty/Vuvozevad/Tonarka"));
@@ -242,7 +259,7 @@ TEST_P(EndWithUnsavableSong, BySignalWritesTheChangesUnderAnotherNameWithoutWait
         GTEST_SKIP() << "the machine cannot make the song refuse a save this way";
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     expectEnd(0);
-    expectChangesKeptIn(GetParam().refuse == writeProtected ? home.path() : songsFolder);
+    expectSongUntouchedAndChangesIn(GetParam().refuse == writeProtected ? home.path() : songsFolder);
 }
 
 TEST_P(EndWithUnsavableSong, ByALostDisplayWritesTheChangesUnderAnotherName) {
@@ -251,7 +268,7 @@ TEST_P(EndWithUnsavableSong, ByALostDisplayWritesTheChangesUnderAnotherName) {
     display.terminate();
     ASSERT_TRUE(display.waitForFinished(patienceMs));
     expectEnd(1);
-    expectChangesKeptIn(GetParam().refuse == writeProtected ? home.path() : songsFolder);
+    expectSongUntouchedAndChangesIn(GetParam().refuse == writeProtected ? home.path() : songsFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, EndWithUnsavableSong,
@@ -346,5 +363,143 @@ TEST_F(ProgramProcess, ALostDisplayWhileTheRescuedChangesAreNamedKeepsThemForThe
     expectEnd(1);
     EXPECT_EQ(rememberedCopies(), QStringList{copy});
 }
+
+// Two copies of the program with one song open for writing (the second told "Ne" when asked whether to open
+// it read-only) end at the same instant (a logout): the song keeps one copy's changes, the other's go into a
+// copy of their own that the next start names. Rounds, as the two saves overlap by chance; the song is large,
+// so that they mostly do.
+TEST_F(ProgramProcess, TwoCopiesSavingOneSongAtOnceKeepBothChanges) {
+    EXPECT_TRUE(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+    writeSong(song, 5000);
+    const QString copy = home.filePath(QStringLiteral("píseň (neuložené změny).xls"));
+    const QString first = QStringLiteral("první"), other = QStringLiteral("druhá");
+    constexpr int rounds = 5;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        ASSERT_NO_FATAL_FAILURE(start(environment, program, {QStringLiteral("--record"), first}));
+        ASSERT_NO_FATAL_FAILURE(
+            start(environment, second, {QStringLiteral("--writable"), QStringLiteral("--record"), other}));
+
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+
+        expectEnd(0);
+        expectEnd(0, second);
+        std::unique_ptr<excel::Book> saved;
+        ASSERT_NO_THROW(saved = excel::xls::load(song));
+        const QString inSong = saved->sheet(0).value(20, 2).toText();
+        ASSERT_TRUE(inSong == first || inSong == other) << inSong.toStdString();
+        expectChangesKeptIn(copy, inSong == first ? other : first);
+        ASSERT_TRUE(QFile::remove(copy));
+        rescueStore().remove(rescuedKey);
+    }
+}
+
+// The session ends by a signal and its display goes away a moment later (a logout can do both), while the
+// ending writes the copy of a large song whose own file takes no change: the copy is remembered for the next
+// start all the same. The song's name has no letters outside Latin-1, so that the copy's name is the first
+// title that asks the display for its encoding. The parameter is the moment in milliseconds.
+class SignalThenLostDisplay : public ProgramProcess, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalThenLostDisplay, TheCopyIsRememberedForTheNextStart) {
+    EXPECT_TRUE(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+    song = home.filePath(QStringLiteral("polka.xls"));
+    writeSong(song, 30000);
+    ASSERT_NO_FATAL_FAILURE(startOnDisplay());
+    ASSERT_TRUE(QFile(song).setPermissions(QFileDevice::ReadOwner));
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    QThread::msleep(GetParam());
+    display.terminate();
+
+    ASSERT_TRUE(program.waitForFinished(patienceMs)) << "the program waits";
+    expectChangesKeptIn(home.filePath(QStringLiteral("polka (neuložené změny).xls")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SignalThenLostDisplay, ::testing::Values(50, 100, 200),
+                         [](const auto& moment) { return std::to_string(moment.param) + "ms"; });
+
+// Places beyond the song's own folder where an ending may keep a song's changes.
+enum class FurtherPlace { DataFolder, TemporaryFolder, None };
+
+std::string nameOf(FurtherPlace place) {
+    switch (place) {
+    case FurtherPlace::DataFolder:
+        return "data_folder";
+    case FurtherPlace::TemporaryFolder:
+        return "temporary_folder";
+    case FurtherPlace::None:
+        break;
+    }
+    return "none";
+}
+
+static void PrintTo(FurtherPlace place, std::ostream* out) {
+    *out << nameOf(place);
+}
+
+// The song lives in the songs folder, which takes no new file, and the session ends: its changes go into the
+// program's data folder in the home, else into the temporary folder; where none takes them, the next start is
+// told which song's changes are lost. The parameter is the first place that takes a new file.
+class EndWithNoFolderNearTheSong : public ProgramProcess, public ::testing::WithParamInterface<FurtherPlace> {
+protected:
+    ~EndWithNoFolderNearTheSong() override {
+        for (const QString& folder : refusing)
+            makeImmutable(folder, true);
+    }
+
+    // Makes `folder` (made when missing) take no new file; false where the machine cannot.
+    bool refuseIn(const QString& folder) {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        refusing << folder;
+        return makeImmutable(folder, false);
+    }
+
+    const QString songsFolder = home.filePath(QStringLiteral("Dokumenty/Vuvozevad/Tonarka"));
+    const QString dataHome = home.filePath(QStringLiteral(".local/share"));
+    const QString temporary = home.filePath(QStringLiteral("tmp"));
+    QStringList refusing;
+};
+
+TEST_P(EndWithNoFolderNearTheSong, KeepsTheChangesInTheFirstPlaceThatTakesThem) {
+    EXPECT_TRUE(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+    EXPECT_TRUE(QDir().mkpath(temporary));
+    song = songsFolder + QStringLiteral("/píseň.xls");
+    EXPECT_TRUE(QDir().mkpath(songsFolder));
+    writeSong(song);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    ASSERT_NO_FATAL_FAILURE(start(environment));
+    const QByteArray before = bytesOf(song);
+    if (!refuseIn(songsFolder) || (GetParam() != FurtherPlace::DataFolder && !refuseIn(dataHome)) ||
+        (GetParam() == FurtherPlace::None && !refuseIn(temporary)))
+        GTEST_SKIP() << "the file system cannot make a folder refuse new files";
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+
+    expectEnd(0);
+    EXPECT_EQ(bytesOf(song), before);
+    const QString copyName = QStringLiteral("/píseň (neuložené změny).xls");
+    switch (GetParam()) {
+    case FurtherPlace::DataFolder:
+        expectChangesKeptIn(dataHome + QStringLiteral("/Tonarka") + copyName);
+        break;
+    case FurtherPlace::TemporaryFolder:
+        expectChangesKeptIn(temporary + copyName);
+        break;
+    case FurtherPlace::None:
+        EXPECT_TRUE(rememberedCopies().isEmpty());
+        EXPECT_EQ(rescueStore().value(QStringLiteral("Options/LostChanges")).toStringList(),
+                  QStringList{song});
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, EndWithNoFolderNearTheSong,
+                         ::testing::Values(FurtherPlace::DataFolder, FurtherPlace::TemporaryFolder,
+                                           FurtherPlace::None),
+                         [](const auto& place) { return nameOf(place.param); });
 
 } // namespace

@@ -6,6 +6,14 @@
 //   xls_call [--no-unnamed-files] [--no-proc] save-new PATH TEXT
 //                           writes a new workbook with TEXT in A1 of its first sheet to PATH, never over a
 //                           file or a link
+//   xls_call save-at-once PATH TEXT
+//                           reads the workbook at PATH, writes TEXT into A1 of its first sheet and the line
+//                           "waiting", then once its standard input ends saves it as the component saves a
+//                           workbook to its own file: never over a file that changed since it was read
+//   xls_call save-as-at-once PATH TEXT
+//                           adds a workbook to a component of its own, fills A1:Z5000 of its first sheet,
+//                           writes TEXT into A1 and the line "waiting", then once its standard input ends
+//                           saves it to PATH through the component's Save As
 //   xls_call hold PATH      marks the workbook at PATH in use as the program does while it has it open,
 //                           writes the line "held" and keeps the mark until its standard input ends
 //   xls_call hold-lock-file PATH
@@ -22,7 +30,9 @@
 // Exit status: 0 done, 1 failure 1004 (its description on standard output), 2 another failure or a lock file
 // that cannot be held, 3 anything else thrown, 4 wrong arguments or a filter or namespace the system refuses,
 // 5 a name that a file has.
+#include "excel/application.h"
 #include "excel/format/xls_file.h"
+#include "excel/instance.h"
 #include "excel/lock_file.h"
 #include "excel/rescue.h"
 
@@ -136,6 +146,22 @@ int call(QStringList arguments) {
         excel::Book book(QStringLiteral("nový.xls"));
         book.insertSheet(0, QStringLiteral("List1")).setValue(1, 1, arguments[2]);
         return excel::xls::saveNew(book, arguments[1]) ? 0 : 5;
+    }
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("save-at-once")) {
+        const auto book = excel::xls::load(arguments[1]);
+        book->sheet(0).setValue(1, 1, arguments[2]);
+        sayAndWaitForInputEnd("waiting");
+        excel::xls::save(*book, arguments[1], book->fileStamp());
+        return 0;
+    }
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("save-as-at-once")) {
+        const excel::Application app(std::make_shared<excel::Instance>());
+        const excel::Workbook book = app.workbooks().add();
+        app.range(QStringLiteral("A1:Z5000")).setValue(QStringLiteral("tón"));
+        app.range(QStringLiteral("A1")).setValue(arguments[2]);
+        sayAndWaitForInputEnd("waiting");
+        book.saveAs(arguments[1]);
+        return 0;
     }
     if (arguments.size() == 2 && arguments[0] == QLatin1String("hold")) {
         const excel::LockFile lock(arguments[1]);

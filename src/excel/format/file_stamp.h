@@ -19,6 +19,9 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// The stamp of no file, which no file has: a file that was not there when the caller looked.
+inline constexpr FileStamp noFile{};
+
 // The stamp of the open file `descriptor`; nothing when the system does not tell.
 std::optional<FileStamp> stampOf(int descriptor);
 // The stamp of the file at the end of the links of `path`; nothing when there is none.

@@ -2,13 +2,16 @@
 
 #include "platform/files.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <tuple>
@@ -150,6 +153,46 @@ void syncFolder(const QByteArray& folder) {
     ::close(descriptor);
 }
 
+// How long a replacement waits while another copy of the program replaces a file in the same folder, and how
+// often it looks.
+constexpr int turnWaitMs = 10000;
+constexpr int turnPollMs = 2;
+
+// A folder held by one replacement at a time among copies of the program (an advisory lock on the folder,
+// released when this ends), so that a replacement compares the file with what its saver knew and puts the new
+// file in its place as one step. A folder that cannot be locked (one that may not be read, a filesystem
+// without such locks) is not held: the replacement goes on as it would alone.
+class FolderTurn {
+public:
+    explicit FolderTurn(const QByteArray& folder)
+        : descriptor_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        const QDeadlineTimer deadline(turnWaitMs);
+        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                ::close(std::exchange(descriptor_, -1));
+            } else if (deadline.hasExpired()) {
+                waitedOut_ = true;
+                return;
+            } else {
+                QThread::msleep(turnPollMs);
+            }
+        }
+    }
+    ~FolderTurn() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+    // True unless another copy held the folder for the whole wait.
+    bool isOurs() const { return !waitedOut_; }
+
+private:
+    int descriptor_;
+    bool waitedOut_ = false;
+};
+
 // True when an open of an unnamed file failed because the filesystem (or the system) makes none.
 bool makesNoUnnamedFiles(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
@@ -284,13 +327,19 @@ Outcome replaceFile(const QString& path, QByteArrayView bytes, const std::option
     NewFile file(folder, QFile::encodeName(target.fileName()));
     if (std::optional<Refusal> refusal = fill(file, bytes, targetName))
         return refused(*refusal);
-    // Asked as late as can be: what another program wrote until now is not written over.
-    if (known && stampOf(targetName).value_or(*known) != *known)
-        return refused(Refusal{Step::Changed, 0});
     if (!file.name())
         return refused(refusedAt(Step::Create));
-    if (!file.replace(targetName))
-        return refused(refusedAt(Step::Replace));
+    {
+        // Of two copies of the program saving at once, the second finds what the first put in place.
+        const FolderTurn turn(folder);
+        if (!turn.isOurs())
+            return refused(Refusal{Step::Replace, EBUSY});
+        // Asked as late as can be: what another program wrote until now is not written over.
+        if (known && stampOf(targetName).value_or(*known) != *known)
+            return refused(Refusal{Step::Changed, 0});
+        if (!file.replace(targetName))
+            return refused(refusedAt(Step::Replace));
+    }
     syncFolder(folder);
     return {std::nullopt, file.stamp().value_or(FileStamp{})};
 }

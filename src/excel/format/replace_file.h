@@ -45,7 +45,8 @@ struct Outcome {
 // is there to name them), else a temporary name that no file had, removed again when the replacement fails;
 // no other file is removed. The new file's stamp when done, else why not, with the file as it was. A hard
 // link to the old file keeps the old contents. With `known`, a file in another state than `known` (changed by
-// another program since the caller read or wrote it) is not replaced.
+// another program since the caller read or wrote it; any file where `known` is noFile) is not replaced;
+// among copies of the program that comparison and the replacement are one step.
 Outcome replaceFile(const QString& path, QByteArrayView bytes, const std::optional<FileStamp>& known = {});
 // Writes `bytes` to a new file at `path` itself (no link followed), flushed to disk with the mode of a new
 // file, and syncs its folder; a name that a file (or a link) has is never replaced: refused at Replace with
