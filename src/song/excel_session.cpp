@@ -11,6 +11,14 @@
 
 namespace {
 
+// The paths in native form, one on each line.
+QString pathLines(const QStringList& paths) {
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    return shown.join(QStringLiteral("\r\n"));
+}
+
 // The start-up's message for failure `number`.
 void msgStartFailure(int number) {
     if (number != Failure::CannotCreateObject) {
@@ -83,18 +91,6 @@ void UkonciExcel() {
     }
     Module1::AplikaceExcel.reset();
 }
-
-namespace {
-
-// The paths in native form, one on each line.
-QString pathLines(const QStringList& paths) {
-    QStringList shown;
-    for (const QString& path : paths)
-        shown << QDir::toNativeSeparators(path);
-    return shown.join(QStringLiteral("\r\n"));
-}
-
-} // namespace
 
 void tellRescuedSongs() {
     const excel::rescue::Remembered told = excel::rescue::remembered();
