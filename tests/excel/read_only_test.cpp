@@ -675,8 +675,11 @@ TEST_P(TwoCopiesAtOnce, TheSecondFindsTheFileChanged) {
                 continue;
             }
             EXPECT_EQ(copies[i].exitCode(), 1);
-            EXPECT_EQ(QString::fromUtf8(copies[i].readAllStandardOutput()),
-                      QStringLiteral("Píseň mezitím změnil jiný program."));
+            // A copy that comes late enough finds the file already marked in use by the first.
+            const QString reason = QString::fromUtf8(copies[i].readAllStandardOutput());
+            EXPECT_TRUE(reason == QStringLiteral("Píseň mezitím změnil jiný program.") ||
+                        reason.startsWith(QStringLiteral("Píseň právě používá ")))
+                << reason.toStdString();
         }
         ASSERT_EQ(saved.size(), 1u) << "both copies wrote the file";
         EXPECT_EQ(xls::load(target)->sheet(0).value(1, 1).toText(), saved[0]);
